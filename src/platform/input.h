@@ -1,0 +1,39 @@
+// Polled input. Every query below first processes the pending window events and advances
+// the timers (see timer.h), so time-based state only moves while the program asks for input.
+#pragma once
+
+// Virtual key codes the program uses.
+constexpr int KEY_BACKSPACE = 8;
+constexpr int KEY_RETURN = 13; // also the keypad's Enter
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_SPACE = 32;
+constexpr int KEY_LEFT = 37;
+constexpr int KEY_UP = 38;
+constexpr int KEY_RIGHT = 39;
+constexpr int KEY_DOWN = 40;
+
+// Presses of the key since it was last asked; asking resets the count.
+int KeyHit(int key);
+// Whether the key is held now (and has been pressed since the last flush).
+bool KeyDown(int key);
+// The next typed character code, 0 when none is queued. The queue keeps at most 256
+// characters. Return types 13, the keypad's Enter 3, Backspace 8, Escape 27.
+int GetChar();
+
+// Mouse buttons: 1 left, 2 right, 3 middle.
+int MouseHit(int button);
+bool MouseDown(int button);
+int MouseX(); // canvas pixels
+int MouseY();
+
+// Forget presses, held states and (keys) the typed-character queue: a key or button still
+// held reads up until it is pressed again.
+void FlushKeys();
+void FlushMouse();
+
+// True once for each close request (window close button, Quit); the request stays pending
+// until this is asked.
+bool AppTerminate();
+
+// Processes pending window events and advances the timers without asking anything.
+void PollSystem();

@@ -1,0 +1,22 @@
+// Between the display (display.cpp, draw.cpp) and the event side (input.cpp, testing):
+// where the 1024x768 canvas sits in the window, and saving what the canvas shows.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace platform_internal {
+
+// The open display's window, nullptr when none is open.
+SDL_Window* CurrentWindow();
+
+// Window pixel <-> canvas pixel, through the letterbox that shows the canvas scaled with its
+// aspect kept. Without a display both are the identity.
+void WindowToCanvas(int windowX, int windowY, int& canvasX, int& canvasY);
+void CanvasToWindow(int canvasX, int canvasY, int& windowX, int& windowY);
+
+// Writes what the canvas holds now (the frame last flipped, until the next Cls) as a PNG.
+bool SaveCanvasPNG(const std::string& path);
+
+} // namespace platform_internal

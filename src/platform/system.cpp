@@ -1,0 +1,3 @@
+#include "platform/system.h"
+
+void StartPlatform(int, char**) {}

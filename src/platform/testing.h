@@ -1,0 +1,89 @@
+// Switches that only tests use. The program itself never calls these; StartPlatform turns
+// them on from the environment so that a test can drive the real program:
+//
+//   PELWYN_VIRTUAL_CLOCK=1  the clock advances exactly 1/60 s per Flip and never waits
+//   PELWYN_SCRIPT=<file>    scripted input, one command per line: "<frame> <command> <args>"
+//                           where <frame> counts flips; the commands of frame N are fed
+//                           through the window event path right after the Nth flip
+//                           (frame 0: before the first one). Commands:
+//                             move X Y        mouse to canvas pixel (X, Y)
+//                             down B | up B   mouse button B (1 left, 2 right) pressed/released
+//                             keydown K | keyup K   virtual key code K
+//                             key K           keydown K now, keyup K one frame later
+//                             type TEXT       types the characters of TEXT (rest of line)
+//                             char C          types character code C
+//                             capture FILE    saves the frame just flipped as a PNG
+//                             close           a close request
+//                           Lines starting with # are comments.
+//   PELWYN_TEST_LOG=<file>  appends one line per notice ("notice: <text>") and per opened
+//                           address ("openurl: <url>") instead of showing boxes or
+//                           starting a browser (full screen still turns a notice into the
+//                           runtime error, as without the switch)
+//   PELWYN_MODES=WxHxD,...  replaces the display's mode list (for example 800x600x16)
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_hooks {
+
+// Clock
+void UseVirtualClock(bool on);
+void AdvanceClock(double milliseconds); // virtual clock only
+void SetClock(int milliseconds);        // virtual clock only
+
+// Notices: while captured, Notify records the text instead of showing a box.
+void CaptureNotices(bool on);
+std::vector<std::string> TakeNotices();
+
+// Opened addresses are recorded instead of handed to the desktop while captured.
+void CaptureOpenURL(bool on);
+std::vector<std::string> TakeOpenedURLs();
+
+// Input fed through the same event path as real input; processed by the next input query.
+void InjectMouseMove(int x, int y);
+void InjectMouseButton(int button, bool down);
+void InjectKey(int key, bool down);
+void InjectChar(int code);
+void InjectText(const std::string& text);
+void InjectCloseRequest();
+
+// Draw log: every drawing call with the state it used.
+struct DrawCall {
+  std::string op;    // "image", "rect", "text", "cls"
+  std::string image; // picture path, for "image"
+  int frame = 0;
+  float x = 0, y = 0;     // position passed to the call
+  float width = 0, height = 0; // rect size, or the drawn picture's size after scaling
+  float scaleX = 1, scaleY = 1;
+  float alpha = 1;
+  int red = 255, green = 255, blue = 255;
+  int blend = 0;
+  std::string text;  // for "text"
+  std::string font;  // font path and size "path@size", "" for the built-in font
+};
+void StartDrawLog();
+std::vector<DrawCall> TakeDrawLog(); // returns and clears; logging goes on
+void StopDrawLog();
+
+// Audio log: one entry per started sound, volume change and stop.
+struct AudioCall {
+  std::string op;   // "play", "volume", "stop"
+  std::string path; // the sound's file
+  int channel = 0;  // a number identifying the channel
+  float volume = 0;
+};
+void StartAudioLog();
+std::vector<AudioCall> TakeAudioLog();
+void StopAudioLog();
+
+// Replaces the display's mode list.
+struct GraphicsMode {
+  int width = 0, height = 0, depth = 0, hertz = 0;
+};
+void SetGraphicsModes(const std::vector<GraphicsMode>& modes);
+
+// Number of flips since start-up.
+long FrameCount();
+
+} // namespace testing_hooks

@@ -1,0 +1,3 @@
+#include "generators.h"
+
+void GenerateGardenObjects(const Output&) {}
