@@ -5,6 +5,10 @@
 
 #include "app/globals.h"
 #include "app/registration.h"
+#include "editor/background.h"
+#include "editor/palette.h"
+#include "menus/dialogs.h"
+#include "menus/menu.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -24,7 +28,11 @@ namespace {
 void CreateGlobals() {
   sScreen = std::make_shared<TStartScreen>();
   // savesMgr: the saves browser comes with the saved gardens.
-  // paletteMenu, gardenMenu, bgManager, palette, dialogList: the editor's menus and scenes.
+  paletteMenu = std::make_shared<TMainMenu>();
+  gardenMenu = std::make_shared<TMainMenu>();
+  bgManager = std::make_shared<TBgManager>();
+  palette = std::make_shared<TPalette>();
+  dialogList = std::make_shared<TDialogsList>();
   // garden, saveAsBox: the garden and the name box.
   soundEngine = std::make_shared<TSoundEngine>();
   cursor = std::make_shared<TCursor>();
