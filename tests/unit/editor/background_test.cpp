@@ -9,8 +9,9 @@
 
 #include "platform/system.h"
 #include "platform/testing.h"
+#include "support/pictures.h"
 #include "support/platform_once.h"
-#include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ class BackgroundTest : public ::testing::Test {
   void MakeScene(const std::string& scene) {
     const std::string folder = "gfx/backgrounds/" + scene + "/";
     for (int variant = 0; variant < 3; ++variant) {
-      WriteOpaquePng(dir.File(folder + std::to_string(variant + 1) + ".jpg"), 101 + variant, 4);
+      WriteSolidPng(dir / (folder + std::to_string(variant + 1) + ".jpg"), 101 + variant, 4);
     }
-    WriteOpaquePng(dir.File(folder + "mask.png"), 50, 4);
+    WriteSolidPng(dir / (folder + "mask.png"), 50, 4);
   }
 
   void RegisterScenes() {
@@ -41,7 +42,7 @@ class BackgroundTest : public ::testing::Test {
   }
 
   TempDir dir;
-  ScopedChdir inDir{dir.Path()};
+  ScopedCurrentDir inDir{dir.path()};
   TBgManager manager;
 };
 
@@ -85,7 +86,7 @@ TEST_F(BackgroundTest, SetGrassLoadsOnlyOnChangeOrWhenForced) {
 }
 
 TEST_F(BackgroundTest, GrassPictureThatFailsIsReportedAndLeavesNoPicture) {
-  std::remove((dir.Path() + "/gfx/backgrounds/park/3.jpg").c_str());
+  std::remove((dir.path() + "/gfx/backgrounds/park/3.jpg").c_str());
   RegisterScenes();
   EXPECT_EQ(manager.SetGrass(2, 0), 1);
   EXPECT_EQ(manager.grass, 2);
@@ -125,7 +126,7 @@ TEST_F(BackgroundTest, DrawBackgroundDrawsTheGrassAtTheOrigin) {
 // The notice goes to the test log, which outlives the ended child process.
 TEST(BackgroundDeathTest, DrawingWithoutAPictureEndsTheProgramAfterANotice) {
   TempDir dir;
-  const std::string log = dir.Path() + "/notices.log";
+  const std::string log = dir.path() + "/notices.log";
   TBgManager manager;
   EXPECT_EXIT(
       {

@@ -5,7 +5,8 @@
 #include <climits>
 
 #include "platform/testing.h"
-#include "support/temp_assets.h"
+#include "support/pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ class PaletteTest : public ::testing::Test {
 
   // The three pictures of a brush beside each other; a ground piece has no shadow file.
   std::string Brush(const std::string& name, bool withShadow) {
-    const std::string base = dir.Path() + "/gfx/brushes/" + name;
-    WriteOpaquePng(dir.File("gfx/brushes/" + name + ".png"), 8, 6);
-    WriteOpaquePng(base + "-col.png", 8, 2);
-    if (withShadow) WriteOpaquePng(base + "-sh.png", 10, 4);
+    const std::string base = dir.path() + "/gfx/brushes/" + name;
+    WriteSolidPng(dir / ("gfx/brushes/" + name + ".png"), 8, 6);
+    WriteSolidPng(base + "-col.png", 8, 2);
+    if (withShadow) WriteSolidPng(base + "-sh.png", 10, 4);
     return base;
   }
 
@@ -52,7 +53,7 @@ TEST_F(PaletteTest, UprightBrushLoadsItsShadowAndDropsLinks) {
 }
 
 TEST_F(PaletteTest, MissingPicturesGiveTheirNoticesInOrder) {
-  const std::string base = dir.Path() + "/gfx/brushes/none";
+  const std::string base = dir.path() + "/gfx/brushes/none";
   TPalette palette;
   palette.addBrush(base, 21, 2, 0, 0);
   palette.addBrush(base, 38, 1, 39, 41);

@@ -6,8 +6,10 @@
 #include "platform/input.h"
 #include "platform/testing.h"
 #include "sound/sound_engine.h"
+#include "support/fixture_files.h"
+#include "support/pictures.h"
 #include "support/platform_once.h"
-#include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -17,13 +19,13 @@ class DialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartPlatformOnce();
-    WriteOpaquePng(dir.File("gfx/frames/dialog.png"), 567, 301);
-    WriteOpaquePng(dir.File("gfx/buttons/yes.png"), 2 * 91, 66);
-    WriteOpaquePng(dir.File("gfx/buttons/no.png"), 2 * 79, 66);
-    WriteOpaquePng(dir.File("gfx/buttons/cancelDuze.png"), 2 * 137, 65);
-    WriteOpaquePng(dir.File("gfx/text/save.png"), 101, 51);
-    WriteOpaquePng(dir.File("gfx/text/clear.png"), 100, 50);
-    WriteWav(dir.File("sfx/przycisk.wav"));
+    WriteSolidPng(dir / "gfx/frames/dialog.png", 567, 301);
+    WriteSolidPng(dir / "gfx/buttons/yes.png", 2 * 91, 66);
+    WriteSolidPng(dir / "gfx/buttons/no.png", 2 * 79, 66);
+    WriteSolidPng(dir / "gfx/buttons/cancelDuze.png", 2 * 137, 65);
+    WriteSolidPng(dir / "gfx/text/save.png", 101, 51);
+    WriteSolidPng(dir / "gfx/text/clear.png", 100, 50);
+    WriteWav(dir / "sfx/przycisk.wav");
     testing_hooks::CaptureNotices(true);
     testing_hooks::TakeNotices();
     soundEngine = std::make_shared<TSoundEngine>();
@@ -48,7 +50,7 @@ class DialogsTest : public ::testing::Test {
   static void Move(int x, int y) { testing_hooks::InjectMouseMove(x, y); }
 
   TempDir dir;
-  ScopedChdir inDir{dir.Path()};
+  ScopedCurrentDir inDir{dir.path()};
   std::shared_ptr<TDialogsList> list;
 };
 
@@ -177,7 +179,7 @@ TEST_F(DialogsTest, DrawCentresTheTextWithIntegerHalvesAndAFractionalTop) {
 TEST(DialogsListTest, MissingPicturesAreReportedInOrder) {
   StartPlatformOnce();
   TempDir empty;
-  ScopedChdir inDir(empty.Path());
+  ScopedCurrentDir inDir(empty.path());
   testing_hooks::CaptureNotices(true);
   testing_hooks::TakeNotices();
   TDialogsList list;

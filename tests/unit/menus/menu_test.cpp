@@ -7,8 +7,10 @@
 #include "platform/input.h"
 #include "platform/testing.h"
 #include "sound/sound_engine.h"
+#include "support/fixture_files.h"
+#include "support/pictures.h"
 #include "support/platform_once.h"
-#include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ class MenuTest : public ::testing::Test {
     StartPlatformOnce();
     testing_hooks::CaptureNotices(true);
     testing_hooks::TakeNotices();
-    WritePng(twoFrames, 2 * kCell, kCell, StripAlpha);
-    WritePng(threeFrames, 3 * kCell, kCell, StripAlpha);
+    WriteAlphaPng(twoFrames, 2 * kCell, kCell, StripAlpha);
+    WriteAlphaPng(threeFrames, 3 * kCell, kCell, StripAlpha);
     WriteWav(hoverSound);
     soundEngine = std::make_shared<TSoundEngine>();
     soundEngine->AddSfx(hoverSound, "przycisk");
@@ -68,9 +70,9 @@ class MenuTest : public ::testing::Test {
   }
 
   TempDir dir;
-  const std::string twoFrames = dir.File("gfx/buttons/two.png");
-  const std::string threeFrames = dir.File("gfx/icons/three.png");
-  const std::string hoverSound = dir.File("sfx/przycisk.wav");
+  const std::string twoFrames = dir / "gfx/buttons/two.png";
+  const std::string threeFrames = dir / "gfx/icons/three.png";
+  const std::string hoverSound = dir / "sfx/przycisk.wav";
 };
 
 // The opaque hover pixels of a button at (100, 100) span 105 to 114 on both axes.
@@ -202,7 +204,7 @@ TEST_F(MenuTest, PlainButtonsTakeNoItemsAndNeverOpenPanels) {
 }
 
 TEST_F(MenuTest, MissingStripIsReportedAndNeverClicked) {
-  const std::string missing = dir.Path() + "/gfx/buttons/none.png";
+  const std::string missing = dir.path() + "/gfx/buttons/none.png";
   TMainMenu menu;
   menu.addSubMenu(100, 100, kCell, kCell, missing, 1, 0);
   // A strip with fewer cells than the frames needed does not load either.

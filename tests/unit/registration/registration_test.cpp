@@ -16,7 +16,7 @@
 #include "sound/sound_engine.h"
 #include "support/paths.h"
 #include "support/platform_once.h"
-#include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,7 @@ class RegistrationTest : public ::testing::Test {
   }
 
   static std::vector<std::string> Register(const std::string& bundle) {
-    ScopedChdir inBundle(bundle);
+    ScopedCurrentDir inBundle(bundle);
     loader = std::make_shared<TLoader>();
     loader->progress = 1;
     paletteMenu = std::make_shared<TMainMenu>();
@@ -63,7 +63,7 @@ class RegistrationTest : public ::testing::Test {
   // A bundle folder with nothing but the ambience folders, which must be listable.
   static void MakeSkeleton(const TempDir& dir) {
     for (const char* pack : {"parki", "market", "plaza", "wioska", "plac"}) {
-      fs::create_directories(dir.Path() + "/sfx/" + pack);
+      fs::create_directories(dir.path() + "/sfx/" + pack);
     }
   }
 
@@ -95,7 +95,7 @@ TEST_F(RegistrationTest, RegistersEveryTableWithOneLoadingStepPerBlock) {
   TempDir bundle;
   MakeSkeleton(bundle);
   testing_hooks::StartDrawLog();
-  Register(bundle.Path());
+  Register(bundle.path());
   std::vector<float> bars;
   for (const auto& call : testing_hooks::TakeDrawLog()) {
     if (call.op == "rect") bars.push_back(call.width);
@@ -111,7 +111,7 @@ TEST_F(RegistrationTest, RegistersEveryTableWithOneLoadingStepPerBlock) {
 TEST_F(RegistrationTest, PaletteItemsNameRegisteredBrushesOrGrassVariants) {
   TempDir bundle;
   MakeSkeleton(bundle);
-  Register(bundle.Path());
+  Register(bundle.path());
   std::set<int> brushIds;
   for (const auto& brush : palette->brushes) EXPECT_TRUE(brushIds.insert(brush->id).second) << brush->id;
   for (const int unregistered : {17, 18, 19, 20, 35, 36, 37, 52}) EXPECT_EQ(brushIds.count(unregistered), 0u);
@@ -130,7 +130,7 @@ TEST_F(RegistrationTest, PaletteItemsNameRegisteredBrushesOrGrassVariants) {
 TEST_F(RegistrationTest, GroundPiecesCycleThroughTheirVariantsAndTurn) {
   TempDir bundle;
   MakeSkeleton(bundle);
-  Register(bundle.Path());
+  Register(bundle.path());
   const struct {
     std::vector<int> cycle;  // each piece's alternate is the next one, the last's the first
     int turned;
@@ -170,11 +170,11 @@ TEST_F(RegistrationTest, CompleteBundleRaisesNoNotice) {
 TEST_F(RegistrationTest, MissingBrushPictureAndEffectAreReportedAndStayRegistered) {
   if (!BundleHasAssets()) GTEST_SKIP() << "the generated assets are not in the bundle yet";
   TempDir copy;
-  fs::copy(BundleDir() + "/gfx", copy.Path() + "/gfx", fs::copy_options::recursive);
-  fs::copy(BundleDir() + "/sfx", copy.Path() + "/sfx", fs::copy_options::recursive);
-  fs::remove(copy.Path() + "/gfx/brushes/kwiat1.png");
-  fs::remove(copy.Path() + "/sfx/trawa.ogg");
-  EXPECT_EQ(Register(copy.Path()),
+  fs::copy(BundleDir() + "/gfx", copy.path() + "/gfx", fs::copy_options::recursive);
+  fs::copy(BundleDir() + "/sfx", copy.path() + "/sfx", fs::copy_options::recursive);
+  fs::remove(copy.path() + "/gfx/brushes/kwiat1.png");
+  fs::remove(copy.path() + "/sfx/trawa.ogg");
+  EXPECT_EQ(Register(copy.path()),
             (std::vector<std::string>{"Nie mozna zaladowac bitmapy dla gfx/brushes/kwiat1",
                                       "Nie mozna zaladowac sfx/trawa.ogg"}));
   ExpectEverythingRegistered();

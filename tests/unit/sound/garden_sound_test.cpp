@@ -5,8 +5,9 @@
 #include "app/globals.h"
 #include "platform/testing.h"
 #include "sound/sound_engine.h"
+#include "support/fixture_files.h"
 #include "support/platform_once.h"
-#include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(PlayGardenSound, ChoosesTheEffectByBrushId) {
   soundEngine = std::make_shared<TSoundEngine>();
   // Each effect loads from a file named after it, so the played path tells the effect.
   for (const char* effect : kEffects) {
-    const std::string path = dir.File(std::string(effect) + ".wav");
+    const std::string path = dir / (std::string(effect) + ".wav");
     WriteWav(path);
     soundEngine->AddSfx(path, effect);
   }
@@ -45,7 +46,7 @@ TEST(PlayGardenSound, ChoosesTheEffectByBrushId) {
     if (*c.effect == '\0') {
       EXPECT_TRUE(played.empty()) << "brush " << c.brushId;
     } else {
-      EXPECT_EQ(played, std::vector<std::string>{dir.Path() + "/" + c.effect + ".wav"})
+      EXPECT_EQ(played, std::vector<std::string>{dir.path() + "/" + c.effect + ".wav"})
           << "brush " << c.brushId;
     }
   }

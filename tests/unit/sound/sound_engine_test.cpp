@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing.h"
+#include "support/fixture_files.h"
 #include "support/platform_once.h"
-#include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class SoundEngineTest : public ::testing::Test {
 
   // A loadable clip in the test's folder.
   std::string Clip(const std::string& name) {
-    const std::string path = dir.File(name);
+    const std::string path = dir / name;
     WriteWav(path);
     return path;
   }
@@ -109,7 +110,7 @@ TEST_F(SoundEngineTest, SilentEffectsPlayNothingAndReportNothing) {
 
 TEST_F(SoundEngineTest, SfxOffLeavesMusicAndAmbiencePlaying) {
   engine.AddMusic(Clip("music.wav"), "muzyka1");
-  const std::string packDir = dir.Path() + "/pack";
+  const std::string packDir = dir.path() + "/pack";
   WriteWav(packDir + "/a.ogg");
   engine.AddSoundPack(packDir, "parki");
   engine.SfxOff();
@@ -126,10 +127,10 @@ TEST_F(SoundEngineTest, FirstRegisteredEntryWinsForEveryKind) {
   engine.AddSfx(second, "same");
   engine.AddMusic(first, "same");
   engine.AddMusic(second, "same");
-  WriteWav(dir.Path() + "/pack1/first.ogg");
-  WriteWav(dir.Path() + "/pack2/second.ogg");
-  engine.AddSoundPack(dir.Path() + "/pack1", "same");
-  engine.AddSoundPack(dir.Path() + "/pack2", "same");
+  WriteWav(dir.path() + "/pack1/first.ogg");
+  WriteWav(dir.path() + "/pack2/second.ogg");
+  engine.AddSoundPack(dir.path() + "/pack1", "same");
+  engine.AddSoundPack(dir.path() + "/pack2", "same");
   engine.Update(0.5, 0.5);
 
   engine.PlaySfx("same");
@@ -140,7 +141,7 @@ TEST_F(SoundEngineTest, FirstRegisteredEntryWinsForEveryKind) {
   ASSERT_EQ(plays.size(), 3u);
   EXPECT_EQ(plays[0].path, first);
   EXPECT_EQ(plays[1].path, first);
-  EXPECT_EQ(plays[2].path, dir.Path() + "/pack1/first.ogg");
+  EXPECT_EQ(plays[2].path, dir.path() + "/pack1/first.ogg");
 }
 
 TEST_F(SoundEngineTest, UnknownNamesGiveTheNotFoundNotice) {
@@ -153,7 +154,7 @@ TEST_F(SoundEngineTest, UnknownNamesGiveTheNotFoundNotice) {
 }
 
 TEST_F(SoundEngineTest, EffectThatDoesNotLoadIsReportedOnceAndStaysSilent) {
-  const std::string missing = dir.Path() + "/missing.ogg";
+  const std::string missing = dir.path() + "/missing.ogg";
   engine.AddSfx(missing, "trawa");
   ASSERT_EQ(engine.sfxList.size(), 1u);
   EXPECT_EQ(testing_hooks::TakeNotices(), std::vector<std::string>{"Nie mozna zaladowac " + missing});
@@ -181,7 +182,7 @@ TEST_F(SoundEngineTest, MusicFollowsTheMusicVolumeAtOnce) {
 
 TEST_F(SoundEngineTest, MusicThatFailsToLoadStopsThePreviousTrack) {
   engine.AddMusic(Clip("music.wav"), "muzyka1");
-  const std::string missing = dir.Path() + "/nothing.ogg";
+  const std::string missing = dir.path() + "/nothing.ogg";
   engine.AddMusic(missing, "muzyka2");
   EXPECT_TRUE(testing_hooks::TakeNotices().empty());  // nothing is tested at registration
   engine.PlayMusic("muzyka1");
@@ -205,7 +206,7 @@ TEST_F(SoundEngineTest, UnknownMusicLeavesTheCurrentTrackPlaying) {
 }
 
 TEST_F(SoundEngineTest, PackTakesOnlyFilesEndingInLowerCaseOgg) {
-  const std::string packDir = dir.Path() + "/pack";
+  const std::string packDir = dir.path() + "/pack";
   for (const char* name : {"a.ogg", "b.OGG", "c.wav", "d.ogg"}) WriteWav(packDir + "/" + name);
   engine.AddSoundPack(packDir, "parki");
   ASSERT_EQ(engine.soundPackList.size(), 1u);
@@ -221,7 +222,7 @@ TEST_F(SoundEngineTest, PackTakesOnlyFilesEndingInLowerCaseOgg) {
 }
 
 TEST_F(SoundEngineTest, EmptyPackPlaysNothingAndReportsNothing) {
-  const std::string packDir = dir.Path() + "/empty";
+  const std::string packDir = dir.path() + "/empty";
   WriteWav(packDir + "/only.wav");
   engine.AddSoundPack(packDir, "plac");
   engine.PlaySoundPack("plac");
@@ -240,7 +241,7 @@ TEST_F(SoundEngineTest, StopAndUpdateBeforeAnyMusicDoNothing) {
 using SoundEngineDeathTest = SoundEngineTest;
 
 TEST_F(SoundEngineDeathTest, UnlistablePackFolderEndsTheProgram) {
-  const std::string missing = dir.Path() + "/no such folder";
+  const std::string missing = dir.path() + "/no such folder";
   EXPECT_EXIT(engine.AddSoundPack(missing, "parki"), ::testing::ExitedWithCode(255),
               "failed to read current directory");
 }
