@@ -13,6 +13,7 @@
 #include "menus/dialogs.h"
 #include "menus/menu.h"
 #include "platform/display.h"
+#include "platform/system.h"
 #include "platform/testing.h"
 #include "shell/loader.h"
 #include "sound/sound_engine.h"
@@ -52,6 +53,7 @@ BENCHMARK(BM_RegistrationPaced)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  StartPlatform(argc, argv);
   std::filesystem::current_path(PELWYN_BUNDLE_DIR);
   testing_hooks::CaptureNotices(true);
   GraphicsHandle display = Graphics(1024, 768, 0);
