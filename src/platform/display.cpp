@@ -111,18 +111,14 @@ void SleepUntil(double clockMs) {
 }
 
 // Shows the frame, holding `period` between frames against a due time that does not drift.
-// With the vertical blank on, the wait ends a little early and the blank does the rest; when
-// the present really waited for the blank, the due time locks onto it. Where the driver
-// cannot wait (a virtual framebuffer), the timed wait alone paces the frames.
+// With the vertical blank on, the wait ends a little early and the blank does the rest; where
+// the driver cannot wait for it (a virtual framebuffer), the timed wait alone paces the frames.
 void PresentPaced(double period, bool blank) {
-  const double early = blank ? period / 4 : 0;
   double now = platform_internal::ClockMs();
   if (dueMs < 0 || now - dueMs > 3 * period) dueMs = now;  // first frame, or far behind
-  SleepUntil(dueMs - early);
-  double before = platform_internal::ClockMs();
+  SleepUntil(dueMs - (blank ? period / 4 : 0));
   SDL_RenderPresent(renderer);
-  double after = platform_internal::ClockMs();
-  dueMs = (blank && after - before > early / 2) ? after + period : dueMs + period;
+  dueMs += period;
 }
 
 void Present(int sync) {
