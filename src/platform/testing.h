@@ -44,6 +44,9 @@ std::vector<std::string> TakeOpenedURLs();
 void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
 void InjectKey(int key, bool down);
+// A key by its name on the keyboard ("Keypad Enter", "Left Shift"), for keys that share a
+// virtual key code with another or have none.
+void InjectKeyByName(const std::string& name, bool down);
 void InjectChar(int code);
 void InjectText(const std::string& text);
 void InjectCloseRequest();
