@@ -49,6 +49,20 @@ void BindCanvas() {
   platform_internal::ApplyViewport();
 }
 
+SDL_Window* CreateWindow(int width, int height) {
+  return SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          SDL_WINDOW_OPENGL);
+}
+
+// Made at the desktop's size from the start: without a window manager to enlarge it (a bare
+// X server) the window still covers the screen as SDL believes it does.
+SDL_Window* CreateFullScreenWindow() {
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return nullptr;
+  return SDL_CreateWindow(AppTitle().c_str(), 0, 0, desktop.w, desktop.h,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 SDL_Renderer* CreateRenderer() {
   constexpr Uint32 kFlags = SDL_RENDERER_TARGETTEXTURE;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -152,9 +166,7 @@ void SetGraphicsDriver(GraphicsDriver, int) {}
 GraphicsHandle Graphics(int width, int height, int depth, int hertz, int) {
   CloseDisplay();
   EnsureVideo();
-  Uint32 flags = SDL_WINDOW_OPENGL | (depth != 0 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window = SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            flags);
+  window = depth != 0 ? CreateFullScreenWindow() : CreateWindow(width, height);
   if (window) renderer = CreateRenderer();
   if (renderer) {
     canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
