@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/internal/frame_clock.h"
 #include "platform/internal/system_switches.h"
+#include "platform/pixmap.h"
 #include "platform/testing.h"
 #include "system_fixture.h"
 
@@ -92,6 +95,20 @@ TEST_F(ScriptPlayTest, CommandsArriveAfterTheirFlip) {
   EXPECT_EQ(chars, (std::vector<int>{'a', ' ', 'H', 'i', 8}));
   platform_internal::AfterFlip();
   EXPECT_TRUE(AppTerminate());
+}
+
+TEST_F(ScriptPlayTest, CaptureSavesTheFrameJustFlipped) {
+  Graphics(1024, 768, 0);
+  const std::string picture = dir_ / "frame.png";
+  ASSERT_TRUE(platform_internal::LoadScript(Script({{1, "capture " + picture}})));
+  SetClsColor(10, 200, 30);
+  Cls();
+  Flip(0);
+  EndGraphics();
+  const Pixmap frame = LoadPixmap(picture);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->width, 1024);
+  EXPECT_EQ(std::vector<int>(frame->rgba.begin(), frame->rgba.begin() + 3), (std::vector<int>{10, 200, 30}));
 }
 
 TEST_F(ScriptPlayTest, LoadingAMissingScriptFails) {
