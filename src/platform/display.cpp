@@ -49,14 +49,26 @@ void BindCanvas() {
   platform_internal::ApplyViewport();
 }
 
+SDL_Window* CreateWindow(int width, int height) {
+  return SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          SDL_WINDOW_OPENGL);
+}
+
+// Made at the desktop's size from the start: without a window manager to enlarge it (a bare
+// X server) the window still covers the screen as SDL believes it does.
+SDL_Window* CreateFullScreenWindow() {
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return nullptr;
+  return SDL_CreateWindow(AppTitle().c_str(), 0, 0, desktop.w, desktop.h,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// OpenGL first; when it cannot be made SDL goes on through its other drivers down to the
+// software one. Naming a driver turns SDL's batching of draw calls off unless asked for.
 SDL_Renderer* CreateRenderer() {
-  constexpr Uint32 kFlags = SDL_RENDERER_TARGETTEXTURE;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  if (SDL_Renderer* made = SDL_CreateRenderer(window, -1, kFlags)) return made;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-  if (SDL_Renderer* made = SDL_CreateRenderer(window, -1, kFlags)) return made;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  return SDL_CreateRenderer(window, -1, kFlags);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }
 
 void Forget() {
@@ -111,18 +123,14 @@ void SleepUntil(double clockMs) {
 }
 
 // Shows the frame, holding `period` between frames against a due time that does not drift.
-// With the vertical blank on, the wait ends a little early and the blank does the rest; when
-// the present really waited for the blank, the due time locks onto it. Where the driver
-// cannot wait (a virtual framebuffer), the timed wait alone paces the frames.
+// With the vertical blank on, the wait ends a little early and the blank does the rest; where
+// the driver cannot wait for it (a virtual framebuffer), the timed wait alone paces the frames.
 void PresentPaced(double period, bool blank) {
-  const double early = blank ? period / 4 : 0;
   double now = platform_internal::ClockMs();
   if (dueMs < 0 || now - dueMs > 3 * period) dueMs = now;  // first frame, or far behind
-  SleepUntil(dueMs - early);
-  double before = platform_internal::ClockMs();
+  SleepUntil(dueMs - (blank ? period / 4 : 0));
   SDL_RenderPresent(renderer);
-  double after = platform_internal::ClockMs();
-  dueMs = (blank && after - before > early / 2) ? after + period : dueMs + period;
+  dueMs += period;
 }
 
 void Present(int sync) {
@@ -156,9 +164,7 @@ void SetGraphicsDriver(GraphicsDriver, int) {}
 GraphicsHandle Graphics(int width, int height, int depth, int hertz, int) {
   CloseDisplay();
   EnsureVideo();
-  Uint32 flags = SDL_WINDOW_OPENGL | (depth != 0 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window = SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            flags);
+  window = depth != 0 ? CreateFullScreenWindow() : CreateWindow(width, height);
   if (window) renderer = CreateRenderer();
   if (renderer) {
     canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
