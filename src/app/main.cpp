@@ -1,6 +1,10 @@
+#include "app/startup.h"
 #include "platform/system.h"
 
 int main(int argc, char** argv) {
   StartPlatform(argc, argv);
-  return 0;
+  StartUp();
+  MainLoop();
+  // Ends at once with status 0, before any global object is torn down.
+  End();
 }

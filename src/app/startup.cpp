@@ -1,0 +1,91 @@
+#include "app/startup.h"
+
+#include <memory>
+#include <string>
+
+#include "app/globals.h"
+#include "app/registration.h"
+#include "editor/background.h"
+#include "editor/palette.h"
+#include "menus/dialogs.h"
+#include "menus/menu.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+#include "screens/start_screen.h"
+#include "shell/cursor.h"
+#include "shell/display.h"
+#include "shell/loader.h"
+#include "shell/options.h"
+#include "shell/utils.h"
+#include "sound/sound_engine.h"
+
+namespace {
+
+// Global objects 2 to 14, in their fixed order; each constructor loads what it needs.
+void CreateGlobals() {
+  sScreen = std::make_shared<TStartScreen>();
+  // savesMgr: the saves browser comes with the saved gardens.
+  paletteMenu = std::make_shared<TMainMenu>();
+  gardenMenu = std::make_shared<TMainMenu>();
+  bgManager = std::make_shared<TBgManager>();
+  palette = std::make_shared<TPalette>();
+  dialogList = std::make_shared<TDialogsList>();
+  // garden, saveAsBox: the garden and the name box.
+  soundEngine = std::make_shared<TSoundEngine>();
+  cursor = std::make_shared<TCursor>();
+  // help, credits: the help overlay and the credits screen.
+}
+
+// A first start fills a new user data folder from the bundle's "data".
+void CreateUserDataDir() {
+  const std::string dir = UserDataDir();
+  if (FileType(dir) != FILETYPE_NONE) return;
+  if (!CreateDir(dir, true)) return;
+  CopyDir("data", dir);
+  Print("Directory Created");
+}
+
+}  // namespace
+
+void StartUp() {
+  ChangeDir("pelwyn.app/contents/");
+  SetAppTitle("Pelwyn the Verdalon");
+  loader = std::make_shared<TLoader>();
+  ReadOptions();
+  SetGraphicsDriver(GLMax2DDriver(), 2);
+  RunGraphics(fullScreen ? 1 : 0, 0);
+  loader->Update();
+  CreateGlobals();
+  RegisterResources();
+  HideMouse();
+  // The intro logo plays here.
+  CreateUserDataDir();
+  SeedRnd(MilliSecs());
+  soundEngine->Update(soundVol, musicVol);
+  soundEngine->PlayMusic("muzyka1");
+}
+
+int MainLoop() {
+  for (;;) {
+    FlushMouse();
+    FlushKeys();
+    HideMouse();
+    switch (sScreen->Run()) {
+      // 1 new garden, 2 my gardens, 3 options and 5 credits open screens still to come;
+      // until then they lead back here.
+      case 4:
+        _OpenURL(std::string(PELWYN_MAKER_URL) + "/?id=" + portal);
+        EndGraphics();
+        return 0;
+      case 6:
+        soundEngine->StopMusic();
+        EndGraphics();
+        return 0;
+      default:
+        break;
+    }
+  }
+}

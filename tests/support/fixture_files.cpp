@@ -1,0 +1,55 @@
+#include "support/fixture_files.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/pixmap.h"
+
+namespace fs = std::filesystem;
+
+void WriteAlphaPng(const std::string& path, int width, int height,
+                   const std::function<std::uint8_t(int x, int y)>& alpha) {
+  auto pixmap = std::make_shared<PixmapData>();
+  pixmap->width = width;
+  pixmap->height = height;
+  pixmap->rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      pixmap->rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = alpha(x, y);
+  }
+  fs::create_directories(fs::path(path).parent_path());
+  if (!SavePixmapPNG(pixmap, path, 1)) throw std::runtime_error("cannot write " + path);
+}
+
+namespace {
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+void WriteWav(const std::string& path) {
+  constexpr std::uint32_t kRate = 22050;
+  constexpr std::uint32_t kSamples = kRate / 10;
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out.write("RIFF", 4);
+  PutLittleEndian(out, 36 + kSamples * 2, 4);
+  out.write("WAVEfmt ", 8);
+  PutLittleEndian(out, 16, 4);
+  PutLittleEndian(out, 1, 2);  // PCM
+  PutLittleEndian(out, 1, 2);  // mono
+  PutLittleEndian(out, kRate, 4);
+  PutLittleEndian(out, kRate * 2, 4);
+  PutLittleEndian(out, 2, 2);
+  PutLittleEndian(out, 16, 2);
+  out.write("data", 4);
+  PutLittleEndian(out, kSamples * 2, 4);
+  for (std::uint32_t i = 0; i < kSamples; ++i) {
+    const double sample = 8000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate);
+    PutLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
+  }
+}

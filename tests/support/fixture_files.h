@@ -1,0 +1,16 @@
+// Picture strips with chosen transparency and short sounds that unit tests write for
+// themselves, so that no test depends on the generated assets.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// A width x height white RGBA PNG with the alpha `alpha(x, y)` gives for each pixel (parent
+// folders created).
+void WriteAlphaPng(const std::string& path, int width, int height,
+                   const std::function<std::uint8_t(int x, int y)>& alpha);
+
+// A tenth of a second of a 16-bit mono WAV tone, which the audio module loads whatever
+// extension the name has (parent folders created).
+void WriteWav(const std::string& path);
