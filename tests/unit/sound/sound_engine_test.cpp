@@ -241,6 +241,8 @@ TEST_F(SoundEngineTest, StopAndUpdateBeforeAnyMusicDoNothing) {
 using SoundEngineDeathTest = SoundEngineTest;
 
 TEST_F(SoundEngineDeathTest, UnlistablePackFolderEndsTheProgram) {
+  // The mixer runs its own thread: the child starts afresh instead of forking it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string missing = dir.path() + "/no such folder";
   EXPECT_EXIT(engine.AddSoundPack(missing, "parki"), ::testing::ExitedWithCode(255),
               "failed to read current directory");
