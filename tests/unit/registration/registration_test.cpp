@@ -104,8 +104,8 @@ TEST_F(RegistrationTest, RegistersEveryTableWithOneLoadingStepPerBlock) {
   ExpectEverythingRegistered();
   // The loading bar shows steps 2 to 19, one frame each.
   ASSERT_EQ(bars.size(), 18u);
-  EXPECT_FLOAT_EQ(bars.front(), 184.0f * 2 / 19);
-  EXPECT_FLOAT_EQ(bars.back(), 184.0f);
+  for (std::size_t i = 0; i < bars.size(); ++i)
+    EXPECT_FLOAT_EQ(bars[i], 184.0f * (i + 2) / 19) << "frame " << i;
 }
 
 TEST_F(RegistrationTest, PaletteItemsNameRegisteredBrushesOrGrassVariants) {
