@@ -118,8 +118,11 @@ TEST_F(RegistrationTest, PaletteItemsNameRegisteredBrushesOrGrassVariants) {
   std::multiset<int> grassCodes;
   for (const auto& group : paletteMenu->subMenus) {
     for (const auto& item : group->items) {
-      if (item->id > 0) EXPECT_EQ(brushIds.count(item->id), 1u) << item->id;
-      if (item->id < 0) grassCodes.insert(item->id);
+      if (item->id > 0) {
+        EXPECT_EQ(brushIds.count(item->id), 1u) << item->id;
+      } else if (item->id < 0) {
+        grassCodes.insert(item->id);
+      }
       EXPECT_EQ(item->threeFrames, 1);
       EXPECT_EQ(item->visible, 0);
     }
