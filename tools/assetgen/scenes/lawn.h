@@ -1,0 +1,24 @@
+// The lawn of a garden scene, seen from a gentle elevated angle: blades and flowers grow
+// smaller towards the back. Paints within the caller's clip; the same seed gives the same
+// blades in every season, so the variants differ only in colour.
+#pragma once
+
+#include <cstdint>
+
+#include "scenes/season.h"
+
+namespace scenes {
+
+// Canvas rows at which grass blades are 1 px tall (the far horizon of the ground plane).
+constexpr double kGroundHorizon = 60;
+
+// Size of a thing `size` pixels tall at the front edge (y 768) when it stands at row y.
+double Perspective(double y, double size);
+
+// Grass from row backY (the far edge of the lawn) to the bottom of the canvas.
+void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed);
+
+// Softly darkens the picture's corners to draw the eye to the middle.
+void PaintVignette(cairo_t* cr, int width, int height);
+
+}  // namespace scenes

@@ -1,0 +1,28 @@
+// Sky and clouds, shared by the garden scenes and the start screen.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "common/canvas.h"
+
+namespace scenes {
+
+// The sky's top and horizon colours.
+const Rgb kSkyTop = Hex(0x8fcbf2);
+const Rgb kSkyHorizon = Hex(0xe3f3fc);
+
+// A vertical sky gradient over the box, kSkyTop at y0 fading to kSkyHorizon at y1.
+void PaintSky(cairo_t* cr, double x, double y0, double width, double y1);
+
+// A fluffy cumulus filling the box: white puffs lit from the upper left with a soft
+// blue-grey underside. Its edges are crisp; blur the layer for softness.
+void PaintCloud(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed);
+
+// A scene's sky down to the horizon row, with a few soft clouds (boxes as for PaintCloud).
+struct CloudSpot {
+  double x, y, w, h;
+};
+void PaintSceneSky(cairo_t* cr, double horizonY, std::initializer_list<CloudSpot> clouds, std::uint64_t seed);
+
+}  // namespace scenes
