@@ -216,12 +216,12 @@ void PaintTownHouse(cairo_t* cr, const TownHouse& h) {
   const double w = h.width, outline = 1.4;
   // Roof first, the facade over its foot.
   if (h.gabled) {
-    const Pt apex{h.x + w / 2, h.topY - w * 0.5};
+    const Pt apex{h.x + w / 2, h.topY - w * 0.42};
     AddPoly(cr, {{h.x - 3, h.topY + 2}, apex, {h.x + w + 3, h.topY + 2}});
     Face(cr, kRoof, outline);
     AddPoly(cr, {{h.x + 6, h.topY + 2}, {apex.x, apex.y + 9}, {h.x + w - 6, h.topY + 2}});
     LitFace(cr, h.x, apex.y, w, h.topY - apex.y, h.wall, outline);
-    PaintWindow(cr, apex.x - w * 0.09, h.topY - w * 0.26, w * 0.18, w * 0.16, {0, 0, 0}, false);
+    PaintWindow(cr, apex.x - w * 0.08, h.topY - w * 0.22, w * 0.16, w * 0.14, {0, 0, 0}, false);
   } else {
     const double rh = w * 0.32;
     AddPoly(cr, {{h.x - 4, h.topY + 2},
@@ -460,21 +460,28 @@ void PaintLamp(cairo_t* cr, double x, double baseY, double height) {
 
 void PaintBench(cairo_t* cr, double x, double baseY, double width) {
   const Rgb iron = Hex(0x3e4d45);
-  const double h = width * 0.42, outline = 1.2;
-  for (double lx : {x + width * 0.1, x + width * 0.86}) {
-    cairo_rectangle(cr, lx, baseY - h, width * 0.05, h);
+  const double seatY = baseY - width * 0.2, seatDepth = width * 0.12, outline = 1.1;
+  const double slat = width * 0.05;
+  // Backrest posts and slats stand behind the seat.
+  for (double px : {x + width * 0.12, x + width * 0.84}) {
+    cairo_rectangle(cr, px + 3, seatY - seatDepth - width * 0.26, width * 0.04, width * 0.28);
     Face(cr, iron, outline);
   }
-  for (int i = 0; i < 2; ++i) {  // backrest slats
-    double y = baseY - h - i * width * 0.09;
-    cairo_rectangle(cr, x, y - width * 0.06, width, width * 0.06);
-    LitFace(cr, x, y - width * 0.06, width, width * 0.06, kWoodColour, outline);
+  for (int i = 0; i < 2; ++i) {
+    const double y = seatY - seatDepth - width * 0.24 + i * slat * 1.7;
+    cairo_rectangle(cr, x + 3, y, width, slat);
+    LitFace(cr, x + 3, y, width, slat, kWoodColour, outline);
   }
-  AddPoly(cr, {{x - 2, baseY - h * 0.5},
-               {x + width + 2, baseY - h * 0.5},
-               {x + width + 6, baseY - h * 0.5 + width * 0.08},
-               {x + 2, baseY - h * 0.5 + width * 0.08}});
-  LitFace(cr, x, baseY - h * 0.5, width, width * 0.08, kWoodColour, outline);
+  for (double lx : {x + width * 0.1, x + width * 0.86}) {
+    cairo_rectangle(cr, lx, seatY, width * 0.04, baseY - seatY);
+    Face(cr, iron, outline);
+  }
+  // The seat seen from above: its top face and its front edge.
+  AddPoly(cr,
+          {{x + 4, seatY - seatDepth}, {x + width + 4, seatY - seatDepth}, {x + width, seatY}, {x, seatY}});
+  LitFace(cr, x, seatY - seatDepth, width + 4, seatDepth, Lighter(kWoodColour, 0.1), outline);
+  cairo_rectangle(cr, x, seatY, width, slat * 0.8);
+  Face(cr, Darker(kWoodColour, 0.15), outline);
 }
 
 }  // namespace scenes

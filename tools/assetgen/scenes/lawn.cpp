@@ -50,9 +50,9 @@ void PaintBase(cairo_t* cr, const Season& s, double backY) {
 }
 
 // Large soft patches of lighter and darker grass, flattened by the viewing angle.
-void PaintPatches(cairo_t* cr, const Season& s, double backY, Rng& rng) {
+void PaintPatches(cairo_t* cr, const Season& s, double backY, double bottomY, Rng& rng) {
   for (int i = 0; i < 46; ++i) {
-    double y = rng.Uniform(backY, kHeight + 40), x = rng.Uniform(-60, kWidth + 60);
+    double y = rng.Uniform(backY, bottomY + 40), x = rng.Uniform(-60, kWidth + 60);
     double r = Perspective(y, rng.Uniform(110, 220));
     const Rgb kinds[3] = {s.grassLight, s.grassDark, s.grassPatch};
     Rgb c = kinds[i % 3];
@@ -86,35 +86,39 @@ void PaintStripes(cairo_t* cr, const Season& s) {
   cairo_fill(cr);
 }
 
-std::vector<Blade> GrowBlades(double backY, Rng& rng) {
+std::vector<Blade> GrowBlades(double backY, double bottomY, Rng& rng) {
   std::vector<Blade> blades;
-  for (double y = backY - 2; y < kHeight + 14;) {
+  for (double y = backY - 2; y < bottomY + 14;) {
     const double size = Perspective(y, 12);
-    const int count = static_cast<int>(kWidth / (size * 0.55));
+    // Far off the blades blur into texture: no need to crowd them closer than a pixel or two.
+    const int count = static_cast<int>(kWidth / std::max(size * 0.55, 2.2));
     for (int i = 0; i < count; ++i) {
       double length = size * rng.Uniform(0.7, 1.5);
       blades.push_back({rng.Uniform(-4, kWidth + 4), y + rng.Uniform(-size * 0.3, size * 0.3), length,
                         rng.Uniform(-0.4, 0.4) * length, std::max(0.9, length * 0.17)});
     }
-    y += size * 0.5;
+    y += std::max(size * 0.5, 1.6);
   }
   return blades;
 }
 
+// A slim bent blade as a polygon: cheaper to fill than curves, and at this size it looks the
+// same.
 void AddBlade(cairo_t* cr, const Blade& b) {
   const double tipX = b.x + b.lean, tipY = b.y - b.length;
+  const double midX = b.x + b.lean * 0.35, midY = b.y - b.length * 0.55;
   cairo_move_to(cr, b.x - b.width / 2, b.y);
-  cairo_curve_to(cr, b.x - b.width / 2, b.y - b.length * 0.5, tipX - b.lean * 0.3, tipY + b.length * 0.2,
-                 tipX, tipY);
-  cairo_curve_to(cr, tipX - b.lean * 0.2, tipY + b.length * 0.25, b.x + b.width / 2, b.y - b.length * 0.4,
-                 b.x + b.width / 2, b.y);
+  cairo_line_to(cr, midX - b.width * 0.4, midY);
+  cairo_line_to(cr, tipX, tipY);
+  cairo_line_to(cr, midX + b.width * 0.3, midY);
+  cairo_line_to(cr, b.x + b.width / 2, b.y);
   cairo_close_path(cr);
 }
 
 // Blades are batched by tone, darkest first, so the light tips sit on top of the shade.
-void PaintBlades(cairo_t* cr, const Season& s, double backY, Rng& rng) {
+void PaintBlades(cairo_t* cr, const Season& s, double backY, double bottomY, Rng& rng) {
   Field field(rng);
-  std::vector<Blade> blades = GrowBlades(backY, rng);
+  std::vector<Blade> blades = GrowBlades(backY, bottomY, rng);
   std::array<std::vector<const Blade*>, kTones> tones;
   std::vector<const Blade*> dry;
   for (const Blade& b : blades) {
@@ -137,10 +141,10 @@ void PaintBlades(cairo_t* cr, const Season& s, double backY, Rng& rng) {
 }
 
 // Tiny flowers in the grass: daisies in spring, clover in summer, buttercups late in summer.
-void PaintLawnFlowers(cairo_t* cr, const Season& s, double backY, Rng& rng) {
-  const int count = static_cast<int>(700 * s.blossomShare);
+void PaintLawnFlowers(cairo_t* cr, const Season& s, double backY, double bottomY, Rng& rng) {
+  const int count = static_cast<int>(700 * s.blossomShare * (bottomY - backY) / (kHeight - backY));
   for (int i = 0; i < count; ++i) {
-    double y = rng.Uniform(backY + 6, kHeight), x = rng.Uniform(0, kWidth);
+    double y = rng.Uniform(backY + 6, bottomY), x = rng.Uniform(0, kWidth);
     double r = Perspective(y, 4.2) * rng.Uniform(0.8, 1.2);
     for (int k = 0; k < 5; ++k) {
       double a = k * 2 * M_PI / 5 + i;
@@ -160,13 +164,13 @@ double Perspective(double y, double size) {
   return size * std::max(0.05, (y - kGroundHorizon) / (kHeight - kGroundHorizon));
 }
 
-void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed) {
+void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed, double bottomY) {
   Rng rng(seed);
   PaintBase(cr, season, backY);
-  PaintPatches(cr, season, backY, rng);
+  PaintPatches(cr, season, backY, bottomY, rng);
   PaintStripes(cr, season);
-  PaintBlades(cr, season, backY, rng);
-  PaintLawnFlowers(cr, season, backY, rng);
+  PaintBlades(cr, season, backY, bottomY, rng);
+  PaintLawnFlowers(cr, season, backY, bottomY, rng);
 }
 
 void PaintVignette(cairo_t* cr, int width, int height) {

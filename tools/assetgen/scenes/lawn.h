@@ -15,8 +15,8 @@ constexpr double kGroundHorizon = 60;
 // Size of a thing `size` pixels tall at the front edge (y 768) when it stands at row y.
 double Perspective(double y, double size);
 
-// Grass from row backY (the far edge of the lawn) to the bottom of the canvas.
-void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed);
+// Grass from row backY (the far edge of the lawn) down to row bottomY.
+void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed, double bottomY = 768);
 
 // Softly darkens the picture's corners to draw the eye to the middle.
 void PaintVignette(cairo_t* cr, int width, int height);

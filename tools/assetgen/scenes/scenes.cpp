@@ -22,10 +22,15 @@ constexpr int kFreeLeft = 240, kFreeTop = 280, kFreeRight = 800, kFreeBottom = 7
 
 void PaintVariant(const Scene& scene, const Season& season, cairo_t* cr) {
   scene.paintBack(cr, season);
+  // Thousands of blades filled through a curved clip are slow: paint them on their own layer
+  // and clip once.
+  Canvas lawn(kWidth, kHeight);
+  PaintLawn(lawn.cr(), season, scene.lawnBackY, scene.seed);
   cairo_save(cr);
   scene.addLawn(cr);
   cairo_clip(cr);
-  PaintLawn(cr, season, scene.lawnBackY, scene.seed);
+  cairo_set_source_surface(cr, lawn.surface(), 0, 0);
+  cairo_paint(cr);
   cairo_restore(cr);
   SoftShadow(cr, scene.paintShadows, kShadowBlur, kShadowAlpha);
   scene.paintFront(cr, season);
@@ -94,6 +99,7 @@ void GenerateScene(const Output& out, const Scene& scene) {
 }  // namespace scenes
 
 void GenerateScenes(const Output& out) {
-  for (const scenes::Scene& scene : {scenes::Village()}) scenes::GenerateScene(out, scene);
+  for (const scenes::Scene& scene : {scenes::Village(), scenes::Plaza(), scenes::Park()})
+    scenes::GenerateScene(out, scene);
   scenes::GenerateStartScreen(out);
 }

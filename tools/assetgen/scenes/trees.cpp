@@ -93,7 +93,7 @@ void PaintTree(cairo_t* cr, const Tree& t, const Season& s) {
 }
 
 void AddTreeShadow(cairo_t* cr, const Tree& t) {
-  Ellipse(cr, t.x + t.width * 0.28, t.baseY + t.width * 0.03, t.width * 0.55, t.width * 0.12);
+  Ellipse(cr, t.x + t.width * 0.2, t.baseY + t.width * 0.02, t.width * 0.4, t.width * 0.08);
   cairo_fill(cr);
 }
 

@@ -62,7 +62,7 @@ void PaintYard(cairo_t* cr, const Season& s) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 192, 1024, 70);
   cairo_clip(cr);
-  PaintLawn(cr, s, 192, 7);
+  PaintLawn(cr, s, 192, 7, 262);
   cairo_restore(cr);
 }
 
