@@ -1,7 +1,9 @@
 // The three garden scenes (three grass variants and a mask each) and the start screen's
 // sky, scenery and clouds.
 #include <cstdint>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "generators.h"
 #include "scenes/lawn.h"
@@ -98,8 +100,12 @@ void GenerateScene(const Output& out, const Scene& scene) {
 
 }  // namespace scenes
 
+// The scenes and the start screen share nothing, so they are painted side by side; every
+// task draws from its own seeds, so the files do not depend on the order they finish in.
 void GenerateScenes(const Output& out) {
+  std::vector<std::future<void>> tasks;
   for (const scenes::Scene& scene : {scenes::Village(), scenes::Plaza(), scenes::Park()})
-    scenes::GenerateScene(out, scene);
-  scenes::GenerateStartScreen(out);
+    tasks.push_back(std::async(std::launch::async, [&out, scene] { scenes::GenerateScene(out, scene); }));
+  tasks.push_back(std::async(std::launch::async, [&out] { scenes::GenerateStartScreen(out); }));
+  for (auto& task : tasks) task.get();
 }

@@ -58,7 +58,7 @@ void PaintTrunk(cairo_t* cr, const Tree& t, double topY) {
 
 void PaintBlossoms(cairo_t* cr, const std::vector<Blob>& crown, const Season& s, Rng& rng) {
   for (const Blob& b : crown) {
-    const int n = static_cast<int>(b.r / 4);
+    const int n = static_cast<int>(b.r / 7);
     for (int i = 0; i < n; ++i) {
       double a = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(0, b.r * 0.85);
       double r = std::max(1.2, b.r * 0.07);
