@@ -50,52 +50,53 @@ void PaintDoor(cairo_t* cr, double x, double y, double w, double h, double outli
   cairo_line_to(cr, x + w, y + h);
   cairo_line_to(cr, x, y + h);
   cairo_close_path(cr);
-  LitFace(cr, x, y, w, h, kWoodColour, outline);
+  LitFace(cr, x, y, w, h, kWood, outline);
   cairo_set_line_width(cr, std::max(0.8, outline * 0.6));
   for (double f : {0.33, 0.66}) {
     cairo_move_to(cr, x + w * f, y + w * 0.15);
     cairo_line_to(cr, x + w * f, y + h);
   }
-  SetSource(cr, kWoodDarkColour, 0.6);
+  SetSource(cr, kWoodDark, 0.6);
   cairo_stroke(cr);
   Ellipse(cr, x + w * 0.8, y + h * 0.58, w * 0.07, w * 0.07);
-  SetSource(cr, Hex(0xf0c24a));
+  SetSource(cr, kGold);
   cairo_fill(cr);
 }
 
 void PaintFlowerBox(cairo_t* cr, double x, double y, double w, double outline) {
   const double h = std::max(4.0, w * 0.22);
   for (int i = 0; i < 5; ++i) Ellipse(cr, x + w * (0.12 + i * 0.19), y - h * 0.25, h * 0.5, h * 0.42);
-  SetSource(cr, Hex(0x4e9a34));
+  SetSource(cr, kLeaf);
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {
     Ellipse(cr, x + w * (0.2 + i * 0.2), y - h * 0.45, h * 0.3, h * 0.3);
-    SetSource(cr, i % 2 ? kRed : Hex(0xf08aa0));
+    SetSource(cr, i % 2 ? kRed : kPink);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, x - 1, y, w + 2, h);
-  LitFace(cr, x - 1, y, w + 2, h, kWoodColour, outline * 0.7);
+  LitFace(cr, x - 1, y, w + 2, h, kWood, outline * 0.7);
 }
 
 }  // namespace
 
-void PaintWindow(cairo_t* cr, double x, double y, double w, double h, Rgb shutters, bool flowerBox) {
+void PaintWindow(cairo_t* cr, double x, double y, double w, double h, std::optional<Rgb> shutters,
+                 bool flowerBox) {
   const double outline = std::clamp(w / 20, 0.8, 1.6);
-  if (shutters.r + shutters.g + shutters.b > 0) {
+  if (shutters) {
     for (double sx : {x - w * 0.45, x + w * 1.03}) {
       cairo_rectangle(cr, sx, y, w * 0.42, h);
-      LitFace(cr, sx, y, w * 0.42, h, shutters, outline);
+      LitFace(cr, sx, y, w * 0.42, h, *shutters, outline);
       cairo_set_line_width(cr, std::max(0.7, outline * 0.5));
       for (double f : {0.33, 0.66}) {
         cairo_move_to(cr, sx + w * 0.06, y + h * f);
         cairo_line_to(cr, sx + w * 0.36, y + h * f);
       }
-      SetSource(cr, Darker(shutters, 0.35), 0.6);
+      SetSource(cr, Darker(*shutters, 0.35), 0.6);
       cairo_stroke(cr);
     }
   }
   RoundRect(cr, x, y, w, h, w * 0.08);
-  FillOutlined(cr, Lighter(kWall, 0.4), kWoodDarkColour, outline);
+  FillOutlined(cr, Lighter(kWall, 0.4), kWoodDark, outline);
   const double inset = w * 0.1;
   cairo_rectangle(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset);
   cairo_pattern_t* glass = cairo_pattern_create_linear(x, y, x + w, y + h);
@@ -110,7 +111,7 @@ void PaintWindow(cairo_t* cr, double x, double y, double w, double h, Rgb shutte
   cairo_line_to(cr, x + w * 0.6, y + inset);
   cairo_line_to(cr, x + inset, y + h * 0.62);
   cairo_close_path(cr);
-  SetSource(cr, Hex(0xffffff), 0.55);
+  SetSource(cr, kWhite, 0.55);
   cairo_fill(cr);
   cairo_set_line_width(cr, std::max(1.0, w * 0.08));
   cairo_move_to(cr, x + w / 2, y + inset);
@@ -123,7 +124,6 @@ void PaintWindow(cairo_t* cr, double x, double y, double w, double h, Rgb shutte
 }
 
 void PaintCottage(cairo_t* cr, const Cottage& c) {
-  Rng rng(c.seed);
   const double w = c.width, h = c.wallHeight, g = c.gableHeight;
   const double outline = std::clamp(w / 90, 1.0, 2.2);
   const Pt d{c.depth * 0.55, -c.depth * 0.3};
@@ -137,7 +137,7 @@ void PaintCottage(cairo_t* cr, const Cottage& c) {
   Face(cr, Lighter(kRoof, 0.08), outline);
   AddPoly(cr, {fr, fr + d, tr + d, tr});
   Face(cr, Darker(c.wall, 0.2), outline);
-  PaintWindow(cr, fr.x + d.x * 0.35, fr.y - h * 0.72 + d.y * 0.35, c.depth * 0.22, h * 0.34, {0, 0, 0},
+  PaintWindow(cr, fr.x + d.x * 0.35, fr.y - h * 0.72 + d.y * 0.35, c.depth * 0.22, h * 0.34, std::nullopt,
               false);
 
   AddPoly(cr, {apex, tro, tro + d, apex + d});
@@ -207,8 +207,7 @@ void PaintCottage(cairo_t* cr, const Cottage& c) {
   const double winY = c.baseY - h * 0.72;
   PaintWindow(cr, c.x + w * 0.16, winY, w * 0.24, h * 0.36, c.shutters, true);
   Ellipse(cr, apex.x, apex.y + g * 0.55, w * 0.07, w * 0.07);
-  FillOutlined(cr, Hex(0xa9d8ef), kWoodDarkColour, outline);
-  (void)rng;
+  FillOutlined(cr, Hex(0xa9d8ef), kWoodDark, outline);
 }
 
 void PaintTownHouse(cairo_t* cr, const TownHouse& h) {
@@ -221,7 +220,7 @@ void PaintTownHouse(cairo_t* cr, const TownHouse& h) {
     Face(cr, kRoof, outline);
     AddPoly(cr, {{h.x + 6, h.topY + 2}, {apex.x, apex.y + 9}, {h.x + w - 6, h.topY + 2}});
     LitFace(cr, h.x, apex.y, w, h.topY - apex.y, h.wall, outline);
-    PaintWindow(cr, apex.x - w * 0.08, h.topY - w * 0.22, w * 0.16, w * 0.14, {0, 0, 0}, false);
+    PaintWindow(cr, apex.x - w * 0.08, h.topY - w * 0.22, w * 0.16, w * 0.14, std::nullopt, false);
   } else {
     const double rh = w * 0.32;
     AddPoly(cr, {{h.x - 4, h.topY + 2},
@@ -249,7 +248,7 @@ void PaintTownHouse(cairo_t* cr, const TownHouse& h) {
                  {h.x + w / 2, h.topY - rh * 1.05},
                  {h.x + w / 2 + dw * 0.7, h.topY - rh * 0.3}});
     Face(cr, Darker(kRoof, 0.1), outline);
-    PaintWindow(cr, h.x + w / 2 - dw * 0.35, h.topY - rh * 0.62, dw * 0.7, rh * 0.5, {0, 0, 0}, false);
+    PaintWindow(cr, h.x + w / 2 - dw * 0.35, h.topY - rh * 0.62, dw * 0.7, rh * 0.5, std::nullopt, false);
   }
   cairo_rectangle(cr, h.x, h.topY, w, h.baseY - h.topY);
   LitFace(cr, h.x, h.topY, w, h.baseY - h.topY, h.wall, outline);
@@ -274,7 +273,7 @@ void PaintTownHouse(cairo_t* cr, const TownHouse& h) {
   cairo_rectangle(cr, h.x - 1, shopY - 3, w + 2, 4);
   Face(cr, Lighter(h.wall, 0.35), 1);
   // Ground floor: a shop window and a door under a striped awning.
-  PaintWindow(cr, h.x + w * 0.1, shopY + shopH * 0.3, w * 0.5, shopH * 0.55, {0, 0, 0}, false);
+  PaintWindow(cr, h.x + w * 0.1, shopY + shopH * 0.3, w * 0.5, shopH * 0.55, std::nullopt, false);
   PaintDoor(cr, h.x + w * 0.68, shopY + shopH * 0.22, w * 0.2, shopH * 0.78, outline);
   const double aw = w * 0.66, ax = h.x + w * 0.05, ay = shopY + 3, ah = shopH * 0.26;
   const int stripes = 6;
@@ -302,7 +301,7 @@ void PaintFence(cairo_t* cr, double x0, double x1, double baseY, double height, 
   for (double f : {0.28, 0.7}) {
     double y = baseY - height * f;
     cairo_rectangle(cr, x0, y - height * 0.06, x1 - x0, height * 0.12);
-    Face(cr, Darker(kWoodColour, 0.12), outline);
+    Face(cr, Darker(kWood, 0.12), outline);
   }
   int i = 0;
   for (double x = x0; x < x1; x += step, ++i) {
@@ -320,10 +319,10 @@ void PaintFence(cairo_t* cr, double x0, double x1, double baseY, double height, 
     cairo_line_to(cr, x + pw / 2, baseY);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(x - pw / 2, 0, x + pw / 2, 0);
-    AddStop(p, 0, Lighter(kWoodColour, 0.25));
-    AddStop(p, 0.6, kWoodColour);
-    AddStop(p, 1, Darker(kWoodColour, 0.2));
-    FillOutlined(cr, p, kWoodDarkColour, outline);
+    AddStop(p, 0, Lighter(kWood, 0.25));
+    AddStop(p, 0.6, kWood);
+    AddStop(p, 1, Darker(kWood, 0.2));
+    FillOutlined(cr, p, kWoodDark, outline);
     cairo_pattern_destroy(p);
   }
 }
@@ -343,10 +342,10 @@ void PaintWell(cairo_t* cr, double cx, double baseY, double s) {
   // Posts, with the roof over them, stand behind the rim.
   for (double px : {cx - rx * 0.85, cx + rx * 0.85}) {
     cairo_rectangle(cr, px - 4 * s, top - 82 * s, 8 * s, 84 * s);
-    LitFace(cr, px - 4 * s, top - 82 * s, 8 * s, 84 * s, kWoodColour, outline);
+    LitFace(cr, px - 4 * s, top - 82 * s, 8 * s, 84 * s, kWood, outline);
   }
   cairo_rectangle(cr, cx - rx * 0.85, top - 62 * s, rx * 1.7, 6 * s);
-  LitFace(cr, cx - rx * 0.85, top - 62 * s, rx * 1.7, 6 * s, Darker(kWoodColour, 0.1), outline);
+  LitFace(cr, cx - rx * 0.85, top - 62 * s, rx * 1.7, 6 * s, Darker(kWood, 0.1), outline);
   // Crank on the right post.
   cairo_set_line_width(cr, 3 * s);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -365,7 +364,7 @@ void PaintWell(cairo_t* cr, double cx, double baseY, double s) {
                {cx + 3 * s, top - 30 * s},
                {cx + 1 * s, top - 14 * s},
                {cx - 13 * s, top - 14 * s}});
-  LitFace(cr, cx - 15 * s, top - 30 * s, 18 * s, 16 * s, kWoodColour, outline);
+  LitFace(cr, cx - 15 * s, top - 30 * s, 18 * s, 16 * s, kWood, outline);
   // The tiled roof, its near slope facing us.
   AddPoly(cr, {{cx - rx * 1.3, top - 76 * s},
                {cx - rx * 1.05, top - 104 * s},
@@ -431,7 +430,7 @@ void PaintWell(cairo_t* cr, double cx, double baseY, double s) {
   SetSource(cr, Hex(0x2c4a5e));
   cairo_fill(cr);
   Ellipse(cr, cx - rx * 0.2, top + 2, rx * 0.35, ry * 0.25);
-  SetSource(cr, Hex(0x5ab4e0), 0.6);
+  SetSource(cr, kWater, 0.6);
   cairo_fill(cr);
 }
 
@@ -441,47 +440,45 @@ void AddWellShadow(cairo_t* cr, double cx, double baseY, double s) {
 }
 
 void PaintLamp(cairo_t* cr, double x, double baseY, double height) {
-  const Rgb iron = Hex(0x3e4d45);
   const double w = height * 0.06;
   cairo_rectangle(cr, x - w / 2, baseY - height, w, height);
-  LitFace(cr, x - w / 2, baseY - height, w, height, iron, 1);
+  LitFace(cr, x - w / 2, baseY - height, w, height, kIron, 1);
   cairo_rectangle(cr, x - w * 1.2, baseY - w * 1.5, w * 2.4, w * 1.5);
-  LitFace(cr, x - w * 1.2, baseY - w * 1.5, w * 2.4, w * 1.5, iron, 1);
+  LitFace(cr, x - w * 1.2, baseY - w * 1.5, w * 2.4, w * 1.5, kIron, 1);
   const double lw = height * 0.2, ly = baseY - height - lw * 1.1;
   AddPoly(cr, {{x - lw * 0.4, ly}, {x + lw * 0.4, ly}, {x + lw * 0.3, ly + lw}, {x - lw * 0.3, ly + lw}});
   cairo_pattern_t* glow = cairo_pattern_create_linear(x, ly, x, ly + lw);
   AddStop(glow, 0, Hex(0xfff6cf));
   AddStop(glow, 1, Hex(0xf4d878));
-  FillOutlined(cr, glow, iron, 1.2);
+  FillOutlined(cr, glow, kIron, 1.2);
   cairo_pattern_destroy(glow);
   AddPoly(cr, {{x - lw * 0.55, ly}, {x, ly - lw * 0.45}, {x + lw * 0.55, ly}});
-  Face(cr, iron, 1);
+  Face(cr, kIron, 1);
 }
 
 void PaintBench(cairo_t* cr, double x, double baseY, double width) {
-  const Rgb iron = Hex(0x3e4d45);
   const double seatY = baseY - width * 0.2, seatDepth = width * 0.12, outline = 1.1;
   const double slat = width * 0.05;
   // Backrest posts and slats stand behind the seat.
   for (double px : {x + width * 0.12, x + width * 0.84}) {
     cairo_rectangle(cr, px + 3, seatY - seatDepth - width * 0.26, width * 0.04, width * 0.28);
-    Face(cr, iron, outline);
+    Face(cr, kIron, outline);
   }
   for (int i = 0; i < 2; ++i) {
     const double y = seatY - seatDepth - width * 0.24 + i * slat * 1.7;
     cairo_rectangle(cr, x + 3, y, width, slat);
-    LitFace(cr, x + 3, y, width, slat, kWoodColour, outline);
+    LitFace(cr, x + 3, y, width, slat, kWood, outline);
   }
   for (double lx : {x + width * 0.1, x + width * 0.86}) {
     cairo_rectangle(cr, lx, seatY, width * 0.04, baseY - seatY);
-    Face(cr, iron, outline);
+    Face(cr, kIron, outline);
   }
   // The seat seen from above: its top face and its front edge.
   AddPoly(cr,
           {{x + 4, seatY - seatDepth}, {x + width + 4, seatY - seatDepth}, {x + width, seatY}, {x, seatY}});
-  LitFace(cr, x, seatY - seatDepth, width + 4, seatDepth, Lighter(kWoodColour, 0.1), outline);
+  LitFace(cr, x, seatY - seatDepth, width + 4, seatDepth, Lighter(kWood, 0.1), outline);
   cairo_rectangle(cr, x, seatY, width, slat * 0.8);
-  Face(cr, Darker(kWoodColour, 0.15), outline);
+  Face(cr, Darker(kWood, 0.15), outline);
 }
 
 }  // namespace scenes

@@ -3,18 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "common/canvas.h"
+#include "scenes/palette.h"
 
 namespace scenes {
-
-const Rgb kWall = Hex(0xf3e6c8);
-const Rgb kRoof = Hex(0xc8553d);
-const Rgb kWoodColour = Hex(0xa8743f);
-const Rgb kWoodDarkColour = Hex(0x6e4522);
-const Rgb kStone = Hex(0xbdb6a8);
-const Rgb kStoneDark = Hex(0x8f887b);
-const Rgb kRed = Hex(0xd9453b);
 
 // A gable-fronted cottage whose right side and roof slope recede up and to the right.
 struct Cottage {
@@ -22,7 +15,6 @@ struct Cottage {
   double width, wallHeight, gableHeight, depth;
   Rgb wall, shutters;
   bool timbered;
-  std::uint64_t seed;
 };
 void PaintCottage(cairo_t* cr, const Cottage& c);
 
@@ -50,6 +42,7 @@ void PaintLamp(cairo_t* cr, double x, double baseY, double height);
 void PaintBench(cairo_t* cr, double x, double baseY, double width);
 
 // A window with a cross frame, glass glint, shutters and a flower box.
-void PaintWindow(cairo_t* cr, double x, double y, double w, double h, Rgb shutters, bool flowerBox);
+void PaintWindow(cairo_t* cr, double x, double y, double w, double h, std::optional<Rgb> shutters,
+                 bool flowerBox);
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/paint.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 
@@ -153,7 +154,7 @@ void PaintLawnFlowers(cairo_t* cr, const Season& s, double backY, double bottomY
     SetSource(cr, s.blossom, 0.95);
     cairo_fill(cr);
     Ellipse(cr, x, y, r * 0.35, r * 0.28);
-    SetSource(cr, Hex(0xf2c230));
+    SetSource(cr, kYellow);
     cairo_fill(cr);
   }
 }
@@ -176,9 +177,8 @@ void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t se
 void PaintVignette(cairo_t* cr, int width, int height) {
   cairo_pattern_t* p = cairo_pattern_create_radial(width / 2.0, height * 0.58, height * 0.35, width / 2.0,
                                                    height * 0.58, width * 0.78);
-  const Rgb dark = Hex(0x1c2a12);
-  AddStop(p, 0, dark, 0);
-  AddStop(p, 1, dark, 0.32);
+  AddStop(p, 0, kShadow, 0);
+  AddStop(p, 1, kShadow, 0.32);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);

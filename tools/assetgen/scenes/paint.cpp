@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "scenes/palette.h"
+
 namespace scenes {
 
 namespace {
-
-const Rgb kShadow = Hex(0x1c2a12);
 
 // One box pass over n premultiplied pixels spaced `step` apart, transparent beyond the ends.
 void BoxLine(std::uint32_t* first, int n, int step, int radius, std::vector<std::uint32_t>& copy) {

@@ -1,4 +1,4 @@
-// The park: a gravel walk with lamps and a bench in front of the woods, a pond with lilies
+// The park: a kGravel walk with lamps and a bench in front of the woods, a pond with lilies
 // and reeds, and two old trees framing the lawn.
 #include <cmath>
 
@@ -32,7 +32,7 @@ void AddBand(cairo_t* cr, double (*top)(double), double (*bottom)(double)) {
 void PaintFlowerBed(cairo_t* cr, double x0, double x1, double baseY, const Season& s, std::uint64_t seed) {
   PaintHedge(cr, x0, x1, baseY, 22, s, seed);
   Rng rng(seed);
-  const Rgb colours[] = {kRed, Hex(0xf7cdd8), Hex(0xf2c230), Hex(0xffffff), Hex(0xb07ad0)};
+  const Rgb colours[] = {kRed, Hex(0xf7cdd8), kYellow, kWhite, kViolet};
   for (int c = 0; c < 5; ++c) {
     for (double x = x0 + 6; x < x1 - 6; x += rng.Uniform(8, 14))
       Ellipse(cr, x + rng.Uniform(-3, 3), baseY - rng.Uniform(4, 18), 2.4, 2.2);
@@ -60,9 +60,8 @@ void PaintWoods(cairo_t* cr, const Season& s) {
 }
 
 void PaintWalk(cairo_t* cr) {
-  const Rgb gravel = Hex(0xcbbd9c);
   AddBand(cr, WalkTop, WalkBottom);
-  FillOutlined(cr, gravel, Darker(gravel, 0.35), 1.2);
+  FillOutlined(cr, kGravel, Darker(kGravel, 0.35), 1.2);
   cairo_save(cr);
   AddBand(cr, WalkTop, WalkBottom);
   cairo_clip(cr);
@@ -72,7 +71,7 @@ void PaintWalk(cairo_t* cr) {
       double x = rng.Uniform(0, 1024), y = rng.Uniform(188, 230), r = rng.Uniform(0.6, 1.4);
       Ellipse(cr, x, y, r * 1.3, r);
     }
-    SetSource(cr, tone ? Lighter(gravel, 0.45) : Darker(gravel, 0.22), 0.8);
+    SetSource(cr, tone ? Lighter(kGravel, 0.45) : Darker(kGravel, 0.22), 0.8);
     cairo_fill(cr);
   }
   cairo_restore(cr);
@@ -123,7 +122,7 @@ void PaintLily(cairo_t* cr, double x, double y, double r, bool flower) {
   cairo_arc(cr, 0, 0, 1, 0.35, 2 * M_PI - 0.1);
   cairo_close_path(cr);
   cairo_restore(cr);
-  FillOutlined(cr, Hex(0x6fbf3f), Hex(0x2f6b25), 1);
+  FillOutlined(cr, Hex(0x6fbf3f), kLeafDark, 1);
   if (!flower) return;
   for (int i = 0; i < 6; ++i) {
     double a = i * M_PI / 3;
@@ -131,7 +130,7 @@ void PaintLily(cairo_t* cr, double x, double y, double r, bool flower) {
   }
   FillOutlined(cr, Hex(0xf7cdd8), Hex(0xc77a8c), 0.8);
   Ellipse(cr, x, y - r * 0.22, r * 0.1, r * 0.07);
-  SetSource(cr, Hex(0xf2c230));
+  SetSource(cr, kYellow);
   cairo_fill(cr);
 }
 
@@ -143,7 +142,7 @@ void PaintReeds(cairo_t* cr, double x, double baseY) {
     cairo_move_to(cr, bx, baseY);
     cairo_curve_to(cr, bx, baseY - h * 0.5, bx + lean * 0.5, baseY - h * 0.8, bx + lean, baseY - h);
   }
-  SetSource(cr, Hex(0x4e9a34));
+  SetSource(cr, kLeaf);
   cairo_stroke(cr);
   for (int i : {1, 4, 6}) {  // cattails
     double bx = x + (i - 4) * 4.5 + (i - 4) * 2.2 * 0.85, by = baseY - (34 + (i * 7) % 16) * 0.85;
@@ -162,9 +161,9 @@ void PaintPond(cairo_t* cr) {
   FillOutlined(cr, kStone, Darker(kStoneDark, 0.2), 1);
   Ellipse(cr, kPondX, kPondY, kPondRx, kPondRy);
   cairo_pattern_t* water = cairo_pattern_create_linear(0, kPondY - kPondRy, 0, kPondY + kPondRy);
-  AddStop(water, 0, Darker(Hex(0x5ab4e0), 0.25));
-  AddStop(water, 0.5, Hex(0x5ab4e0));
-  AddStop(water, 1, Lighter(Hex(0x5ab4e0), 0.3));
+  AddStop(water, 0, Darker(kWater, 0.25));
+  AddStop(water, 0.5, kWater);
+  AddStop(water, 1, Lighter(kWater, 0.3));
   cairo_set_source(cr, water);
   cairo_fill(cr);
   cairo_pattern_destroy(water);
@@ -177,7 +176,7 @@ void PaintPond(cairo_t* cr) {
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + len, y);
   }
-  SetSource(cr, Hex(0xffffff), 0.75);
+  SetSource(cr, kWhite, 0.75);
   cairo_stroke(cr);
   PaintLily(cr, 380, 252, 13, true);
   PaintLily(cr, 405, 260, 9, false);
@@ -189,7 +188,7 @@ void PaintPond(cairo_t* cr) {
 
 void PaintDuck(cairo_t* cr, double x, double y, double s) {
   Ellipse(cr, x + 2 * s, y + 5 * s, 11 * s, 2.2 * s);  // ripple under the duck
-  SetSource(cr, Hex(0xffffff), 0.5);
+  SetSource(cr, kWhite, 0.5);
   cairo_fill(cr);
   cairo_move_to(cr, x - 9 * s, y);
   cairo_curve_to(cr, x - 9 * s, y - 6 * s, x - 11 * s, y - 9 * s, x - 12 * s, y - 8 * s);  // tail

@@ -47,7 +47,7 @@ void PaintSkyline(cairo_t* cr) {
   SetSource(cr, far);
   cairo_fill(cr);
   Ellipse(cr, 494, 84, 9, 9);
-  SetSource(cr, Mix(Hex(0xf0c24a), kSkyHorizon, 0.4));
+  SetSource(cr, Mix(kGold, kSkyHorizon, 0.4));
   cairo_fill(cr);
 }
 
@@ -57,7 +57,7 @@ void PaintPaving(cairo_t* cr) {
   cairo_rectangle(cr, 0, top, 1024, bottom - top);
   SetSource(cr, Mix(kStoneDark, kStone, 0.35));
   cairo_fill(cr);
-  const std::array<Rgb, 4> tints = {kStone, Hex(0xcbbd9c), Lighter(kStone, 0.18), Hex(0xb0a796)};
+  const std::array<Rgb, 4> tints = {kStone, kGravel, Lighter(kStone, 0.18), Hex(0xb0a796)};
   std::array<std::vector<std::array<double, 4>>, 4> stones;
   Rng rng(23);
   for (double y = top; y < bottom;) {
@@ -78,12 +78,12 @@ void PaintPaving(cairo_t* cr) {
   // Light catches the upper edge of every stone.
   for (const auto& row : stones)
     for (const auto& s : row) RoundRect(cr, s[0] + 1.5, s[1] + 1, s[2] - 4, s[3] * 0.3, s[3] * 0.15);
-  SetSource(cr, Hex(0xffffff), 0.25);
+  SetSource(cr, kWhite, 0.25);
   cairo_fill(cr);
   // The houses shade the paving at their feet.
   cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + 22);
-  AddStop(p, 0, Hex(0x1c2a12), 0.3);
-  AddStop(p, 1, Hex(0x1c2a12), 0);
+  AddStop(p, 0, kShadow, 0.3);
+  AddStop(p, 1, kShadow, 0);
   cairo_rectangle(cr, 0, top, 1024, 22);
   cairo_set_source(cr, p);
   cairo_fill(cr);
@@ -121,7 +121,7 @@ void PaintSquareFurniture(cairo_t* cr) {
 // Flower tubs by the shop doors.
 void PaintTub(cairo_t* cr, double x, double baseY) {
   for (int i = 0; i < 5; ++i) Ellipse(cr, x + (i - 2) * 4.5, baseY - 16 - (i % 2) * 4, 6, 6);
-  FillOutlined(cr, Hex(0x4e9a34), Hex(0x2f6b25), 1);
+  FillOutlined(cr, kLeaf, kLeafDark, 1);
   for (int i = 0; i < 4; ++i) Ellipse(cr, x + (i - 1.5) * 5.5, baseY - 19 - (i % 2) * 3, 2.6, 2.6);
   SetSource(cr, kRed);
   cairo_fill(cr);
@@ -130,7 +130,7 @@ void PaintTub(cairo_t* cr, double x, double baseY) {
   cairo_line_to(cr, x + 7, baseY);
   cairo_line_to(cr, x - 7, baseY);
   cairo_close_path(cr);
-  FillOutlined(cr, Hex(0xc8553d), Darker(Hex(0xc8553d), 0.5), 1);
+  FillOutlined(cr, kRoof, Darker(kRoof, 0.5), 1);
 }
 
 void PaintBack(cairo_t* cr, const Season& s) {
@@ -139,12 +139,12 @@ void PaintBack(cairo_t* cr, const Season& s) {
   PaintHedge(cr, 780, 1040, 206, 64, s, 8);
   PaintPaving(cr);
   const std::array<TownHouse, 6> houses = {{
-      {-8, 86, 128, kHousesBaseY, kWall, Hex(0x5a9e3a), kRed, 2, true, 1},
-      {120, 74, 150, kHousesBaseY, Hex(0xf2c4a8), Hex(0x5b8fc7), Hex(0x5a9e3a), 2, false, 2},
-      {270, 96, 120, kHousesBaseY, Hex(0xf6dc8c), kRed, Hex(0x5b8fc7), 2, true, 3},
-      {390, 80, 140, kHousesBaseY, Hex(0xc5e0cf), Hex(0x5b8fc7), kRed, 2, false, 4},
-      {530, 90, 132, kHousesBaseY, Hex(0xf3cdd0), Hex(0x5a9e3a), Hex(0xe0883a), 2, true, 5},
-      {662, 82, 130, kHousesBaseY, Hex(0xc9d8ea), kRed, Hex(0x5a9e3a), 2, false, 6},
+      {-8, 86, 128, kHousesBaseY, kWall, kGreen, kRed, 2, true, 1},
+      {120, 74, 150, kHousesBaseY, Hex(0xf2c4a8), kBlue, kGreen, 2, false, 2},
+      {270, 96, 120, kHousesBaseY, Hex(0xf6dc8c), kRed, kBlue, 2, true, 3},
+      {390, 80, 140, kHousesBaseY, Hex(0xc5e0cf), kBlue, kRed, 2, false, 4},
+      {530, 90, 132, kHousesBaseY, Hex(0xf3cdd0), kGreen, kOrange, 2, true, 5},
+      {662, 82, 130, kHousesBaseY, Hex(0xc9d8ea), kRed, kGreen, 2, false, 6},
   }};
   for (const TownHouse& h : houses) PaintTownHouse(cr, h);
   for (double x : {100.0, 246.0, 370.0, 505.0, 633.0, 770.0}) PaintTub(cr, x, kHousesBaseY + 3);

@@ -8,6 +8,7 @@
 #include "generators.h"
 #include "scenes/lawn.h"
 #include "scenes/paint.h"
+#include "scenes/palette.h"
 #include "scenes/scene.h"
 #include "scenes/start_screen.h"
 
@@ -43,8 +44,7 @@ void PaintVariant(const Scene& scene, const Season& season, cairo_t* cr) {
 // the same shape in every season, so one season's drawing gives the outline.
 void PaintMask(const Scene& scene, Canvas& mask) {
   cairo_t* cr = mask.cr();
-  const Rgb solid = Hex(0xd9453b);
-  SetSource(cr, solid);
+  SetSource(cr, kRed);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   scene.addLawn(cr);
@@ -52,7 +52,7 @@ void PaintMask(const Scene& scene, Canvas& mask) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   Canvas front(kWidth, kHeight);
   scene.paintFront(front.cr(), SeasonOf(1));
-  SetSource(cr, solid);
+  SetSource(cr, kRed);
   cairo_mask_surface(cr, front.surface(), 0, 0);
 }
 

@@ -54,8 +54,8 @@ void PaintCloud(cairo_t* cr, double x, double y, double w, double h, std::uint64
   // Flat bottom: nothing below the base line of the puffs.
   cairo_rectangle(cr, 0, 0, aspect, 0.88);
   cairo_clip(cr);
-  const Rgb white = Hex(0xffffff), under = Hex(0xa9bbd0);
-  PaintBlobs(cr, puffs, {Hex(0xc9d6e6), white, white, 0.08, 0, white}, true);
+  const Rgb under = Hex(0xa9bbd0);
+  PaintBlobs(cr, puffs, {Hex(0xc9d6e6), kWhite, kWhite, 0.08, 0, kWhite}, true);
   // The underside: blue-grey rising from the flat base.
   cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0.5, 0, 0.88);
   AddStop(shade, 0, under, 0);

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "common/canvas.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 
 // The sky's top and horizon colours.
-const Rgb kSkyTop = Hex(0x8fcbf2);
-const Rgb kSkyHorizon = Hex(0xe3f3fc);
 
 // A vertical sky gradient over the box, kSkyTop at y0 fading to kSkyHorizon at y1.
 void PaintSky(cairo_t* cr, double x, double y0, double width, double y1);

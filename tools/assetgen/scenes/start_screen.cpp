@@ -93,7 +93,7 @@ void PaintTulip(cairo_t* cr, double x, double baseY, double h, Rgb petal) {
   cairo_move_to(cr, x, baseY - h * 0.15);
   cairo_curve_to(cr, x - 12, baseY - h * 0.4, x - 10, baseY - h * 0.6, x - 4, baseY - h * 0.7);
   cairo_curve_to(cr, x - 4, baseY - h * 0.45, x - 2, baseY - h * 0.3, x, baseY - h * 0.15);
-  FillOutlined(cr, Hex(0x5fae3a), Hex(0x2f6b25), 1);
+  FillOutlined(cr, Hex(0x5fae3a), kLeafDark, 1);
   const double r = h * 0.13, top = baseY - h - r * 1.6;
   cairo_move_to(cr, x - r, top);
   cairo_line_to(cr, x - r * 0.5, top + r * 0.6);
@@ -119,7 +119,7 @@ void PaintDaisy(cairo_t* cr, double x, double y, double r, Rgb petal) {
   }
   FillOutlined(cr, petal, Darker(petal, 0.35), 0.9);
   Ellipse(cr, x, y, r * 0.26, r * 0.26);
-  FillOutlined(cr, Hex(0xf2c230), Hex(0xb8860b), 0.8);
+  FillOutlined(cr, kYellow, Hex(0xb8860b), 0.8);
 }
 
 // A bank of leaves and flowers along the bottom edge, fullest at the sides.
@@ -131,14 +131,14 @@ void PaintFlowerBank(cairo_t* cr, const Season& s) {
     leaves.push_back({x, kHeight - 18 - side * 40 + rng.Uniform(-6, 6), rng.Uniform(18, 26) + side * 12});
   }
   PaintBlobs(cr, leaves, {s.leafDark, s.leaf, s.leafLight, 4, 2, Darker(s.leafDark, 0.25)});
-  const Rgb tulips[] = {kRed, Hex(0xf2c230), Hex(0xf08aa0), Hex(0xe0883a), Hex(0xb07ad0)};
+  const Rgb tulips[] = {kRed, kYellow, kPink, kOrange, kViolet};
   for (double x = 14; x < kWidth; x += rng.Uniform(22, 34)) {
     const double side = std::abs(x - kWidth / 2.0) / (kWidth / 2.0);
     const double baseY = kHeight - 10 - side * 30 + rng.Uniform(-6, 8);
     if (rng.Uniform(0, 1) < 0.55)
       PaintTulip(cr, x, baseY, rng.Uniform(40, 56) + side * 40, tulips[rng.Int(0, 4)]);
     else
-      PaintDaisy(cr, x, baseY - rng.Uniform(20, 40) - side * 30, rng.Uniform(9, 13), Hex(0xffffff));
+      PaintDaisy(cr, x, baseY - rng.Uniform(20, 40) - side * 30, rng.Uniform(9, 13), kWhite);
   }
 }
 
@@ -149,7 +149,7 @@ void PaintScenery(Canvas& scenery) {
   far.blossomShare = 0;
   PaintHill(cr, far, 300, 34, 0.0062, 0.2, 0.45, 480, 1);
   // A far cottage and a few trees on the distant hills.
-  PaintCottage(cr, {34, 306, 58, 32, 28, 28, kWall, kRed, false, 94});
+  PaintCottage(cr, {34, 306, 58, 32, 28, 28, kWall, kRed, false});
   PaintTree(cr, {128, 318, 96, 72, 9, 93, true}, s);
   PaintTree(cr, {986, 298, 120, 90, 10, 95, true}, s);
   PaintTree(cr, {800, 326, 86, 66, 8, 96, false}, s);

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "scenes/paint.h"
+#include "scenes/palette.h"
 
 namespace scenes {
 
 namespace {
-
-const Rgb kWood = Hex(0xa8743f);
-const Rgb kWoodDark = Hex(0x6e4522);
 
 double OutlineWidth(double size) { return std::clamp(size / 110, 1.0, 2.6); }
 

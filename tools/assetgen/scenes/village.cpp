@@ -92,9 +92,9 @@ void PaintBack(cairo_t* cr, const Season& s) {
   PaintTree(cr, {528, 214, 118, 84, 12, 34, false}, s);
   PaintHaystack(cr, 760, 226, 46);
   PaintHaystack(cr, 728, 232, 34);
-  PaintCottage(cr, {560, 214, 94, 52, 44, 44, Hex(0xf6e7cc), kRed, false, 3});
-  PaintCottage(cr, {330, 228, 130, 70, 62, 60, Hex(0xf1dcc0), Hex(0x5b8fc7), false, 2});
-  PaintCottage(cr, {36, 236, 152, 80, 70, 70, kWall, Hex(0x5a9e3a), true, 1});
+  PaintCottage(cr, {560, 214, 94, 52, 44, 44, Hex(0xf6e7cc), kRed, false});
+  PaintCottage(cr, {330, 228, 130, 70, 62, 60, Hex(0xf1dcc0), kBlue, false});
+  PaintCottage(cr, {36, 236, 152, 80, 70, 70, kWall, kGreen, true});
 }
 
 void AddLawn(cairo_t* cr) { cairo_rectangle(cr, 0, kFenceY - 10, 1024, 768 - (kFenceY - 10)); }
