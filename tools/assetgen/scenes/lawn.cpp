@@ -11,8 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 constexpr int kTones = 6;
 
 // A smooth random field in -1..1: a few crossing waves, enough to clump the grass tones.

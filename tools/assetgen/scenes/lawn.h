@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "scenes/paint.h"
 #include "scenes/season.h"
 
 namespace scenes {
@@ -16,7 +17,7 @@ constexpr double kGroundHorizon = 60;
 double Perspective(double y, double size);
 
 // Grass from row backY (the far edge of the lawn) down to row bottomY.
-void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed, double bottomY = 768);
+void PaintLawn(cairo_t* cr, const Season& season, double backY, std::uint64_t seed, double bottomY = kHeight);
 
 // Softly darkens the picture's corners to draw the eye to the middle.
 void PaintVignette(cairo_t* cr, int width, int height);

@@ -9,8 +9,12 @@
 
 namespace scenes {
 
-// Blurs a whole ARGB surface in place (three box passes, close to a gaussian of `radius`).
-// Pixels outside the surface count as transparent.
+// The game's canvas: every scene and the start screen's scenery cover it exactly.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+// Blurs a whole ARGB surface in place with three box passes, softening edges over about
+// `radius` pixels. Pixels outside the surface count as transparent.
 void Blur(cairo_surface_t* surface, int radius);
 
 // The cast shadow of the game's style: what `shape` fills, in shadow colour, blurred by

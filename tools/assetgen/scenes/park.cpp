@@ -23,8 +23,8 @@ double WalkBottom(double x) { return 219 + 7 * std::sin(x * 0.005 + 1.1); }
 
 void AddBand(cairo_t* cr, double (*top)(double), double (*bottom)(double)) {
   cairo_move_to(cr, -8, top(-8));
-  for (int x = 0; x <= 1032; x += 8) cairo_line_to(cr, x, top(x));
-  for (int x = 1032; x >= -8; x -= 8) cairo_line_to(cr, x, bottom(x));
+  for (int x = 0; x <= kWidth + 8; x += 8) cairo_line_to(cr, x, top(x));
+  for (int x = kWidth + 8; x >= -8; x -= 8) cairo_line_to(cr, x, bottom(x));
   cairo_close_path(cr);
 }
 
@@ -45,7 +45,7 @@ void PaintWoods(cairo_t* cr, const Season& s) {
   PaintTreeline(cr, -20, 1044, 178, 92, Mix(s.leafDark, kSkyHorizon, 0.5), 61);
   PaintTreeline(cr, -30, 1054, 194, 56, Mix(s.leaf, s.meadowFar, 0.5), 62);
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 176, 1024, 44);
+  cairo_rectangle(cr, 0, 176, kWidth, 44);
   cairo_clip(cr);
   PaintLawn(cr, s, 176, 9, 220);
   cairo_restore(cr);
@@ -68,7 +68,7 @@ void PaintWalk(cairo_t* cr) {
   Rng rng(71);
   for (int tone = 0; tone < 2; ++tone) {
     for (int i = 0; i < 900; ++i) {
-      double x = rng.Uniform(0, 1024), y = rng.Uniform(188, 230), r = rng.Uniform(0.6, 1.4);
+      double x = rng.Uniform(0, kWidth), y = rng.Uniform(188, 230), r = rng.Uniform(0.6, 1.4);
       Ellipse(cr, x, y, r * 1.3, r);
     }
     SetSource(cr, tone ? Lighter(kGravel, 0.45) : Darker(kGravel, 0.22), 0.8);
@@ -100,9 +100,9 @@ void PaintBack(cairo_t* cr, const Season& s) {
 }
 
 void AddLawn(cairo_t* cr) {
-  cairo_move_to(cr, -8, 768);
-  for (int x = -8; x <= 1032; x += 8) cairo_line_to(cr, x, WalkBottom(x) - 1);
-  cairo_line_to(cr, 1032, 768);
+  cairo_move_to(cr, -8, kHeight);
+  for (int x = -8; x <= kWidth + 8; x += 8) cairo_line_to(cr, x, WalkBottom(x) - 1);
+  cairo_line_to(cr, kWidth + 8, kHeight);
   cairo_close_path(cr);
 }
 

@@ -19,10 +19,10 @@ constexpr double kHousesBaseY = 200;
 constexpr double kKerbHeight = 8;
 
 // The lawn's far edge bows back a little in the middle of the square.
-double EdgeY(double x) { return 262 - 12 * std::sin(M_PI * x / 1024); }
+double EdgeY(double x) { return 262 - 12 * std::sin(M_PI * x / kWidth); }
 
 void AddEdgeLine(cairo_t* cr, double offset) {
-  for (int x = -8; x <= 1032; x += 8) cairo_line_to(cr, x, EdgeY(x) + offset);
+  for (int x = -8; x <= kWidth + 8; x += 8) cairo_line_to(cr, x, EdgeY(x) + offset);
 }
 
 void PaintSkyline(cairo_t* cr) {
@@ -54,7 +54,7 @@ void PaintSkyline(cairo_t* cr) {
 // Cobbles in rows that shrink towards the houses, joints in the darker stone.
 void PaintPaving(cairo_t* cr) {
   const double top = kHousesBaseY - 4, bottom = 290;
-  cairo_rectangle(cr, 0, top, 1024, bottom - top);
+  cairo_rectangle(cr, 0, top, kWidth, bottom - top);
   SetSource(cr, Mix(kStoneDark, kStone, 0.35));
   cairo_fill(cr);
   const std::array<Rgb, 4> tints = {kStone, kGravel, Lighter(kStone, 0.18), Hex(0xb0a796)};
@@ -62,7 +62,7 @@ void PaintPaving(cairo_t* cr) {
   Rng rng(23);
   for (double y = top; y < bottom;) {
     const double h = Perspective(y, 20);
-    for (double x = -rng.Uniform(0, h * 2); x < 1024;) {
+    for (double x = -rng.Uniform(0, h * 2); x < kWidth;) {
       const double w = h * rng.Uniform(1.6, 2.4);
       stones[rng.Int(0, 3)].push_back({x, y, w, h});
       x += w;
@@ -84,7 +84,7 @@ void PaintPaving(cairo_t* cr) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + 22);
   AddStop(p, 0, kShadow, 0.3);
   AddStop(p, 1, kShadow, 0);
-  cairo_rectangle(cr, 0, top, 1024, 22);
+  cairo_rectangle(cr, 0, top, kWidth, 22);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -153,9 +153,9 @@ void PaintBack(cairo_t* cr, const Season& s) {
 }
 
 void AddLawn(cairo_t* cr) {
-  cairo_move_to(cr, -8, 768);
+  cairo_move_to(cr, -8, kHeight);
   AddEdgeLine(cr, 0);
-  cairo_line_to(cr, 1032, 768);
+  cairo_line_to(cr, kWidth + 8, kHeight);
   cairo_close_path(cr);
 }
 
@@ -163,7 +163,7 @@ void PaintShadows(cairo_t* cr) {
   // The kerb throws a thin shade onto the grass.
   cairo_move_to(cr, -8, EdgeY(-8) + kKerbHeight * 0.2);
   AddEdgeLine(cr, kKerbHeight * 0.2);
-  for (int x = 1032; x >= -8; x -= 8) cairo_line_to(cr, x + 4, EdgeY(x) + kKerbHeight * 1.4);
+  for (int x = kWidth + 8; x >= -8; x -= 8) cairo_line_to(cr, x + 4, EdgeY(x) + kKerbHeight * 1.4);
   cairo_close_path(cr);
   cairo_fill(cr);
 }
@@ -172,17 +172,17 @@ void PaintShadows(cairo_t* cr) {
 void PaintFront(cairo_t* cr, const Season&) {
   cairo_move_to(cr, -8, EdgeY(-8) - kKerbHeight);
   AddEdgeLine(cr, -kKerbHeight);
-  for (int x = 1032; x >= -8; x -= 8) cairo_line_to(cr, x, EdgeY(x) + 2);
+  for (int x = kWidth + 8; x >= -8; x -= 8) cairo_line_to(cr, x, EdgeY(x) + 2);
   cairo_close_path(cr);
   FillOutlined(cr, kStone, Darker(kStoneDark, 0.2), 1);
   cairo_move_to(cr, -8, EdgeY(-8) - kKerbHeight);
   AddEdgeLine(cr, -kKerbHeight);
-  for (int x = 1032; x >= -8; x -= 8) cairo_line_to(cr, x, EdgeY(x) - kKerbHeight * 0.45);
+  for (int x = kWidth + 8; x >= -8; x -= 8) cairo_line_to(cr, x, EdgeY(x) - kKerbHeight * 0.45);
   cairo_close_path(cr);
   SetSource(cr, Lighter(kStone, 0.35));
   cairo_fill(cr);
   cairo_set_line_width(cr, 1);
-  for (double x = 20; x < 1024; x += 46) {
+  for (double x = 20; x < kWidth; x += 46) {
     cairo_move_to(cr, x, EdgeY(x) - kKerbHeight);
     cairo_line_to(cr, x, EdgeY(x) + 2);
   }

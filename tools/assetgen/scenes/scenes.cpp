@@ -16,7 +16,6 @@ namespace scenes {
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kShadowBlur = 10;
 constexpr double kShadowAlpha = 0.4;
 
@@ -64,7 +63,8 @@ void Binarize(Canvas& mask) {
   const int stride = cairo_image_surface_get_stride(mask.surface());
   for (int y = 0; y < mask.height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < mask.width(); ++x) row[x] = (row[x] >> 24) >= 128 ? 0xffd9453bu : 0u;
+    for (int x = 0; x < mask.width(); ++x)
+      row[x] = (row[x] >> 24) >= 128 ? 0xffd9453bu : 0u;  // opaque kRed or nothing
   }
   cairo_surface_mark_dirty(mask.surface());
 }

@@ -13,7 +13,6 @@ namespace scenes {
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 768;
 // The sky picture is drawn enlarged 2 across and 1.5 down to fill the canvas.
 constexpr int kSkySize = 512;
 constexpr double kSunX = 872, kSunY = 96;

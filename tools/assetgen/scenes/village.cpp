@@ -19,10 +19,10 @@ constexpr double kWellX = 692, kWellY = 262, kWellScale = 0.9;
 // Rolling hills from a sum of waves, filled down past the lawn's edge.
 void AddHill(cairo_t* cr, double baseY, double amp, double freq, double phase) {
   cairo_move_to(cr, 0, 400);
-  for (int x = 0; x <= 1024; x += 8)
+  for (int x = 0; x <= kWidth; x += 8)
     cairo_line_to(
         cr, x, baseY + amp * std::sin(x * freq + phase) + amp * 0.5 * std::sin(x * freq * 2.7 + phase * 2));
-  cairo_line_to(cr, 1024, 400);
+  cairo_line_to(cr, kWidth, 400);
   cairo_close_path(cr);
 }
 
@@ -60,7 +60,7 @@ void PaintFields(cairo_t* cr, const Season& s) {
 
 void PaintYard(cairo_t* cr, const Season& s) {
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 192, 1024, 70);
+  cairo_rectangle(cr, 0, 192, kWidth, 70);
   cairo_clip(cr);
   PaintLawn(cr, s, 192, 7, 262);
   cairo_restore(cr);
@@ -97,7 +97,7 @@ void PaintBack(cairo_t* cr, const Season& s) {
   PaintCottage(cr, {36, 236, 152, 80, 70, 70, kWall, kGreen, true});
 }
 
-void AddLawn(cairo_t* cr) { cairo_rectangle(cr, 0, kFenceY - 10, 1024, 768 - (kFenceY - 10)); }
+void AddLawn(cairo_t* cr) { cairo_rectangle(cr, 0, kFenceY - 10, kWidth, kHeight - (kFenceY - 10)); }
 
 void PaintShadows(cairo_t* cr) {
   AddFenceShadow(cr, -10, kFenceEnd, kFenceY, kFenceHeight);
