@@ -97,10 +97,14 @@ struct Furniture {
 constexpr std::array<Furniture, 5> kFurniture = {
     {{172, 236, true}, {600, 226, true}, {300, 228, false}, {430, 224, false}, {700, 230, false}}};
 
-void PaintSquareFurniture(cairo_t* cr) {
+const Tree kSquareTree{915, 214, 210, 220, 26, 41, true};
+
+// The big tree, the lamps and the benches with their shadows on the paving.
+void PaintSquareFurniture(cairo_t* cr, const Season& s) {
   SoftShadow(
       cr,
       [](cairo_t* c) {
+        AddTreeShadow(c, kSquareTree);
         for (const Furniture& f : kFurniture) {
           if (f.lamp)
             Ellipse(c, f.x + 22, f.baseY + 3, 26, 5);
@@ -110,6 +114,7 @@ void PaintSquareFurniture(cairo_t* cr) {
         }
       },
       6, 0.35);
+  PaintTree(cr, kSquareTree, s);
   for (const Furniture& f : kFurniture) {
     if (f.lamp)
       PaintLamp(cr, f.x, f.baseY, 92);
@@ -148,8 +153,7 @@ void PaintBack(cairo_t* cr, const Season& s) {
   }};
   for (const TownHouse& h : houses) PaintTownHouse(cr, h);
   for (double x : {100.0, 246.0, 370.0, 505.0, 633.0, 770.0}) PaintTub(cr, x, kHousesBaseY + 3);
-  PaintTree(cr, {915, 214, 210, 220, 26, 41, true}, s);
-  PaintSquareFurniture(cr);
+  PaintSquareFurniture(cr, s);
 }
 
 void AddLawn(cairo_t* cr) {

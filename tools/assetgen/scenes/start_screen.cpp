@@ -1,6 +1,8 @@
 #include "scenes/start_screen.h"
 
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 
 #include "scenes/buildings.h"
 #include "scenes/lawn.h"
@@ -162,11 +164,26 @@ void PaintScenery(Canvas& scenery) {
   PaintFlowerBank(cr, s);
 }
 
+// The sky loads masked: pure black would turn into holes. Keep every pixel well clear of
+// black, so no JPEG rounding can reach it either.
+void CheckNoBlack(const Canvas& canvas) {
+  cairo_surface_flush(canvas.surface());
+  const auto* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < canvas.width(); ++x)
+      if ((row[x] & 0xff) + ((row[x] >> 8) & 0xff) + ((row[x] >> 16) & 0xff) < 48)
+        throw std::runtime_error("the start screen's sky comes too close to black");
+  }
+}
+
 }  // namespace
 
 void GenerateStartScreen(const Output& out) {
   Canvas sky(kSkySize, kSkySize);
   PaintStartSky(sky);
+  CheckNoBlack(sky);
   sky.SaveJpeg(out.Path("gfx/startscreen/niebo.jpg"), 92);
 
   Canvas scenery(kWidth, kHeight);
