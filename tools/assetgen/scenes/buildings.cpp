@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "scenes/paint.h"
 
@@ -77,8 +78,7 @@ void PaintFlowerBox(cairo_t* cr, double x, double y, double w, double outline) {
   LitFace(cr, x - 1, y, w + 2, h, kWood, outline * 0.7);
 }
 
-}  // namespace
-
+// A window with a cross frame, glass glint, optional shutters and a flower box.
 void PaintWindow(cairo_t* cr, double x, double y, double w, double h, std::optional<Rgb> shutters,
                  bool flowerBox) {
   const double outline = std::clamp(w / 20, 0.8, 1.6);
@@ -122,6 +122,8 @@ void PaintWindow(cairo_t* cr, double x, double y, double w, double h, std::optio
   cairo_stroke(cr);
   if (flowerBox) PaintFlowerBox(cr, x, y + h, w, outline);
 }
+
+}  // namespace
 
 void PaintCottage(cairo_t* cr, const Cottage& c) {
   const double w = c.width, h = c.wallHeight, g = c.gableHeight;

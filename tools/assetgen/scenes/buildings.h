@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "scenes/palette.h"
 
@@ -40,9 +39,5 @@ void AddWellShadow(cairo_t* cr, double cx, double baseY, double scale);
 // A park lamp and a wooden bench, standing on baseY.
 void PaintLamp(cairo_t* cr, double x, double baseY, double height);
 void PaintBench(cairo_t* cr, double x, double baseY, double width);
-
-// A window with a cross frame, glass glint, shutters and a flower box.
-void PaintWindow(cairo_t* cr, double x, double y, double w, double h, std::optional<Rgb> shutters,
-                 bool flowerBox);
 
 }  // namespace scenes

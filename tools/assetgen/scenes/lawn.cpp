@@ -12,6 +12,8 @@ namespace scenes {
 namespace {
 
 constexpr int kTones = 6;
+// The far horizon of the ground plane: the row where things shrink to nothing.
+constexpr double kGroundHorizon = 60;
 
 // A smooth random field in -1..1: a few crossing waves, enough to clump the grass tones.
 class Field {

@@ -10,9 +10,6 @@
 
 namespace scenes {
 
-// Canvas rows at which grass blades are 1 px tall (the far horizon of the ground plane).
-constexpr double kGroundHorizon = 60;
-
 // Size of a thing `size` pixels tall at the front edge (y 768) when it stands at row y.
 double Perspective(double y, double size);
 

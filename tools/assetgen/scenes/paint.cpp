@@ -32,6 +32,13 @@ void BoxLine(std::uint32_t* first, int n, int step, int radius, std::vector<std:
   }
 }
 
+void AddBlobs(cairo_t* cr, const std::vector<Blob>& blobs, double dx = 0, double dy = 0, double grow = 0) {
+  for (const Blob& b : blobs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, b.x + dx, b.y + dy, b.r + grow, 0, 2 * M_PI);
+  }
+}
+
 }  // namespace
 
 void Blur(cairo_surface_t* surface, int radius) {
@@ -96,13 +103,6 @@ void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double width) {
   cairo_pattern_destroy(p);
 }
 
-void AddBlobs(cairo_t* cr, const std::vector<Blob>& blobs, double dx, double dy, double grow) {
-  for (const Blob& b : blobs) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, b.x + dx, b.y + dy, b.r + grow, 0, 2 * M_PI);
-  }
-}
-
 void PaintBlobs(cairo_t* cr, const std::vector<Blob>& blobs, const BlobStyle& style, bool keepClip) {
   if (style.outline > 0) {
     AddBlobs(cr, blobs, 0, 0, style.outline);
@@ -148,13 +148,6 @@ void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
   cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
   cairo_close_path(cr);
-}
-
-double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-
-double SmoothStep(double edge0, double edge1, double v) {
-  double t = Clamp01((v - edge0) / (edge1 - edge0));
-  return t * t * (3 - 2 * t);
 }
 
 }  // namespace scenes

@@ -45,7 +45,6 @@ struct BlobStyle {
   double outline;  // outline width outside the silhouette (px); 0 for none
   Rgb outlineColor;
 };
-void AddBlobs(cairo_t* cr, const std::vector<Blob>& blobs, double dx = 0, double dy = 0, double grow = 0);
 // Paints the blobs; leaves the clip at their silhouette when `keepClip` (the caller then
 // adds its own touches inside and restores with cairo_restore).
 void PaintBlobs(cairo_t* cr, const std::vector<Blob>& blobs, const BlobStyle& style, bool keepClip = false);
@@ -54,10 +53,5 @@ void PaintBlobs(cairo_t* cr, const std::vector<Blob>& blobs, const BlobStyle& st
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Adds a rounded rectangle to the path.
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
-
-// Clamps to 0..1.
-double Clamp01(double v);
-// Smooth 0..1 step between edge0 and edge1.
-double SmoothStep(double edge0, double edge1, double v);
 
 }  // namespace scenes

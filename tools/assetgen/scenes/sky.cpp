@@ -31,8 +31,7 @@ std::vector<Blob> Puffs(Rng& rng, double aspect) {
   return puffs;
 }
 
-}  // namespace
-
+// A vertical sky gradient over the box, kSkyTop at y0 fading to kSkyHorizon at y1.
 void PaintSky(cairo_t* cr, double x, double y0, double width, double y1) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   AddStop(p, 0, kSkyTop);
@@ -43,6 +42,8 @@ void PaintSky(cairo_t* cr, double x, double y0, double width, double y1) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
+
+}  // namespace
 
 void PaintCloud(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed) {
   Rng rng(seed);

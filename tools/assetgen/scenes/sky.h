@@ -8,11 +8,6 @@
 
 namespace scenes {
 
-// The sky's top and horizon colours.
-
-// A vertical sky gradient over the box, kSkyTop at y0 fading to kSkyHorizon at y1.
-void PaintSky(cairo_t* cr, double x, double y0, double width, double y1);
-
 // A fluffy cumulus filling the box: white puffs lit from the upper left with a soft
 // blue-grey underside. Its edges are crisp; blur the layer for softness.
 void PaintCloud(cairo_t* cr, double x, double y, double w, double h, std::uint64_t seed);
