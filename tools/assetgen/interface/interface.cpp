@@ -1,3 +1,7 @@
 #include "generators.h"
+#include "interface/families.h"
 
-void GenerateInterface(const Output&) {}
+void GenerateInterface(const Output& out) {
+  ui::GenerateButtons(out);
+  ui::GeneratePanels(out);
+}

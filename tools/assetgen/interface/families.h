@@ -1,0 +1,10 @@
+// One generator per family of interface pictures; GenerateInterface runs them all.
+#pragma once
+
+#include "common/canvas.h"
+
+namespace ui {
+
+void GenerateButtons(const Output& out);  // gfx/buttons
+void GeneratePanels(const Output& out);   // gfx/frames, gfx/text
+}  // namespace ui

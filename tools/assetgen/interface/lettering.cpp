@@ -1,0 +1,83 @@
+#include "interface/lettering.h"
+
+#include <algorithm>
+
+#include "interface/paint.h"
+
+namespace ui {
+
+void UseFont(cairo_t* cr, const Output& out, double size) {
+  cairo_set_font_face(cr, FontFace(out));
+  cairo_set_font_size(cr, size);
+}
+
+double TextWidth(cairo_t* cr, const Output& out, const std::string& text, double size) {
+  cairo_save(cr);
+  UseFont(cr, out, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_restore(cr);
+  return e.width;
+}
+
+double CapHeight(cairo_t* cr, const Output& out, double size) {
+  cairo_save(cr);
+  UseFont(cr, out, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "H", &e);
+  cairo_restore(cr);
+  return -e.y_bearing;
+}
+
+double FitSize(cairo_t* cr, const Output& out, const std::string& text, double maxW, double maxH,
+               double maxSize, double outlineWidth) {
+  double size = maxSize;
+  while (size > 6 && (TextWidth(cr, out, text, size) + 2 * outlineWidth > maxW ||
+                      CapHeight(cr, out, size) + 2 * outlineWidth > maxH))
+    size -= 0.5;
+  return size;
+}
+
+void DrawLetteringAt(cairo_t* cr, const Output& out, const std::string& text, double x, double baseline,
+                     const TextStyle& style) {
+  cairo_save(cr);
+  UseFont(cr, out, style.size);
+  auto path = [&](cairo_t* c) {
+    UseFont(c, out, style.size);
+    cairo_move_to(c, x, baseline);
+    cairo_text_path(c, text.c_str());
+    if (style.outlineWidth > 0) {
+      // The shadow follows the outlined silhouette, not only the letters.
+      cairo_set_line_width(c, 2 * style.outlineWidth);
+      cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(c);
+    }
+  };
+  if (style.shadowAlpha > 0)
+    SoftShadow(cr, path, style.shadowOffset, style.shadowOffset, style.shadowBlur, style.shadowAlpha);
+  cairo_move_to(cr, x, baseline);
+  cairo_text_path(cr, text.c_str());
+  if (style.outlineWidth > 0) Outline(cr, style.outline, 2 * style.outlineWidth);
+  if (style.gradient) {
+    const double cap = CapHeight(cr, out, style.size);
+    FillVertical(cr, baseline - cap, baseline, style.fill, style.fillBottom);
+  } else {
+    SetSource(cr, style.fill);
+    cairo_fill_preserve(cr);
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
+void DrawLettering(cairo_t* cr, const Output& out, const std::string& text, double cx, double cy,
+                   const TextStyle& style) {
+  cairo_save(cr);
+  UseFont(cr, out, style.size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  const double cap = CapHeight(cr, out, style.size);
+  cairo_restore(cr);
+  DrawLetteringAt(cr, out, text, cx - (e.x_bearing + e.width / 2), cy + cap / 2, style);
+}
+
+}  // namespace ui
