@@ -7,4 +7,6 @@ namespace ui {
 
 void GenerateButtons(const Output& out);  // gfx/buttons
 void GeneratePanels(const Output& out);   // gfx/frames, gfx/text
+void GeneratePointers(const Output& out); // gfx/coursors
+void GenerateLoader(const Output& out);   // gfx/loader
 }  // namespace ui

@@ -4,4 +4,6 @@
 void GenerateInterface(const Output& out) {
   ui::GenerateButtons(out);
   ui::GeneratePanels(out);
+  ui::GeneratePointers(out);
+  ui::GenerateLoader(out);
 }
