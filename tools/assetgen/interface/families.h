@@ -5,8 +5,9 @@
 
 namespace ui {
 
-void GenerateButtons(const Output& out);  // gfx/buttons
-void GeneratePanels(const Output& out);   // gfx/frames, gfx/text
-void GeneratePointers(const Output& out); // gfx/coursors
-void GenerateLoader(const Output& out);   // gfx/loader
+void GenerateButtons(const Output& out);      // gfx/buttons
+void GeneratePanels(const Output& out);       // gfx/frames, gfx/text
+void GeneratePointers(const Output& out);     // gfx/coursors
+void GenerateLoader(const Output& out);       // gfx/loader
+void GenerateStartScreen(const Output& out);  // gfx/startscreen: panel, title, buttons
 }  // namespace ui

@@ -6,4 +6,5 @@ void GenerateInterface(const Output& out) {
   ui::GeneratePanels(out);
   ui::GeneratePointers(out);
   ui::GenerateLoader(out);
+  ui::GenerateStartScreen(out);
 }

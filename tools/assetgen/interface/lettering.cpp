@@ -1,6 +1,7 @@
 #include "interface/lettering.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "interface/paint.h"
 
@@ -38,25 +39,25 @@ double FitSize(cairo_t* cr, const Output& out, const std::string& text, double m
   return size;
 }
 
-void DrawLetteringAt(cairo_t* cr, const Output& out, const std::string& text, double x, double baseline,
-                     const TextStyle& style) {
-  cairo_save(cr);
-  UseFont(cr, out, style.size);
-  auto path = [&](cairo_t* c) {
-    UseFont(c, out, style.size);
-    cairo_move_to(c, x, baseline);
-    cairo_text_path(c, text.c_str());
-    if (style.outlineWidth > 0) {
-      // The shadow follows the outlined silhouette, not only the letters.
-      cairo_set_line_width(c, 2 * style.outlineWidth);
+namespace {
+
+// Paints the lettering whose outline `path` adds: shadow, halo, outline, then the fill, graded
+// from the cap line to the baseline.
+void PaintLettering(cairo_t* cr, const Output& out, const Shape& path, double baseline,
+                    const TextStyle& style) {
+  const double rim = style.outlineWidth + style.haloWidth;
+  auto silhouette = [&](cairo_t* c) {
+    path(c);
+    if (rim > 0) {  // the shadow follows the outlined silhouette, not only the letters
+      cairo_set_line_width(c, 2 * rim);
       cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
       cairo_stroke_preserve(c);
     }
   };
   if (style.shadowAlpha > 0)
-    SoftShadow(cr, path, style.shadowOffset, style.shadowOffset, style.shadowBlur, style.shadowAlpha);
-  cairo_move_to(cr, x, baseline);
-  cairo_text_path(cr, text.c_str());
+    SoftShadow(cr, silhouette, style.shadowOffset, style.shadowOffset, style.shadowBlur, style.shadowAlpha);
+  path(cr);
+  if (style.haloWidth > 0) Outline(cr, style.halo, 2 * rim);
   if (style.outlineWidth > 0) Outline(cr, style.outline, 2 * style.outlineWidth);
   if (style.gradient) {
     const double cap = CapHeight(cr, out, style.size);
@@ -66,7 +67,47 @@ void DrawLetteringAt(cairo_t* cr, const Output& out, const std::string& text, do
     cairo_fill_preserve(cr);
   }
   cairo_new_path(cr);
-  cairo_restore(cr);
+}
+
+}  // namespace
+
+void DrawLetteringAt(cairo_t* cr, const Output& out, const std::string& text, double x, double baseline,
+                     const TextStyle& style) {
+  PaintLettering(
+      cr, out,
+      [&](cairo_t* c) {
+        UseFont(c, out, style.size);
+        cairo_move_to(c, x, baseline);
+        cairo_text_path(c, text.c_str());
+      },
+      baseline, style);
+}
+
+void DrawArchedLettering(cairo_t* cr, const Output& out, const std::string& text, double cx, double baseline,
+                         double radius, const TextStyle& style) {
+  auto advance = [&](cairo_t* c, const std::string& glyph) {
+    cairo_text_extents_t e;
+    cairo_text_extents(c, glyph.c_str(), &e);
+    return e.x_advance;
+  };
+  PaintLettering(
+      cr, out,
+      [&](cairo_t* c) {
+        UseFont(c, out, style.size);
+        double along = -advance(c, text) / 2;
+        for (char ch : text) {
+          const std::string glyph(1, ch);
+          const double w = advance(c, glyph), angle = (along + w / 2) / radius;
+          cairo_save(c);
+          cairo_translate(c, cx + radius * std::sin(angle), baseline + radius - radius * std::cos(angle));
+          cairo_rotate(c, angle);
+          cairo_move_to(c, -w / 2, 0);
+          cairo_text_path(c, glyph.c_str());
+          cairo_restore(c);
+          along += w;
+        }
+      },
+      baseline, style);
 }
 
 void DrawLettering(cairo_t* cr, const Output& out, const std::string& text, double cx, double cy,

@@ -15,6 +15,8 @@ struct TextStyle {
   double outlineWidth = 3;  // thickness of the outline outside the letters (0: none)
   bool gradient = false;    // fill from `fill` at the cap line down to `fillBottom`
   Rgb fillBottom = Hex(0xffffff);
+  double haloWidth = 0;  // a second, outer outline beyond the first (0: none)
+  Rgb halo = Hex(0xfff8e6);
   double shadowAlpha = 0.35;  // soft shadow to the lower right (0: none)
   double shadowOffset = 2;
   int shadowBlur = 3;
@@ -39,5 +41,10 @@ void DrawLettering(cairo_t* cr, const Output& out, const std::string& text, doub
 // Draws `text` with its left end at x and its baseline at y.
 void DrawLetteringAt(cairo_t* cr, const Output& out, const std::string& text, double x, double baseline,
                      const TextStyle& style);
+
+// Draws `text` with its baseline on an arch: a circle of `radius` whose top touches
+// (cx, baseline); the letters stand upright on the circle, centred on cx.
+void DrawArchedLettering(cairo_t* cr, const Output& out, const std::string& text, double cx, double baseline,
+                         double radius, const TextStyle& style);
 
 }  // namespace ui

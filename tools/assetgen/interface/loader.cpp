@@ -32,7 +32,7 @@ void Seedling(cairo_t* cr, double x, double ground) {
 
 // A banner with notched tails, between x0 and x1 and from y to y + h.
 void Ribbon(cairo_t* cr, double x0, double x1, double y, double h) {
-  for (double side : {-1.0, 1.0}) { // tails tucked behind the band
+  for (double side : {-1.0, 1.0}) {  // tails tucked behind the band
     const double edge = side < 0 ? x0 : x1;
     cairo_move_to(cr, edge - side * 10, y + 5);
     cairo_line_to(cr, edge + side * 12, y + 5);
@@ -55,7 +55,7 @@ void Ribbon(cairo_t* cr, double x0, double x1, double y, double h) {
   cairo_new_path(cr);
 }
 
-} // namespace
+}  // namespace
 
 void GenerateLoader(const Output& out) {
   Canvas canvas(256, 200);
@@ -107,4 +107,4 @@ void GenerateLoader(const Output& out) {
   canvas.SavePng(out.Path("gfx/loader/loading.png"));
 }
 
-} // namespace ui
+}  // namespace ui

@@ -82,10 +82,10 @@ void Shovel(const Output& out) {
   // Drawn along the axis from the blade tip down to the grip: u forward, v across.
   const double angle = std::atan2(52.0, 33.0);
   cairo_translate(cr, tipX + 0.5, tipY + 0.5);
-  cairo_rotate(cr, angle - M_PI / 2); // +y of the drawing runs down the handle
+  cairo_rotate(cr, angle - M_PI / 2);  // +y of the drawing runs down the handle
   const Shape blade = [](cairo_t* c) {
     cairo_new_sub_path(c);
-    cairo_arc(c, 0, 2.2, 2.2, M_PI, 2 * M_PI); // a slightly rounded point keeps the tip pixel solid
+    cairo_arc(c, 0, 2.2, 2.2, M_PI, 2 * M_PI);  // a slightly rounded point keeps the tip pixel solid
     cairo_curve_to(c, 5, 6, 9.5, 10, 9.5, 16);
     cairo_line_to(c, 9.5, 22);
     cairo_curve_to(c, 9.5, 24, 8, 25, 6, 25);
@@ -151,11 +151,11 @@ void Shovel(const Output& out) {
   canvas.SavePng(out.Path(path));
 }
 
-} // namespace
+}  // namespace
 
 void GeneratePointers(const Output& out) {
   Glove(out);
   Shovel(out);
 }
 
-} // namespace ui
+}  // namespace ui
