@@ -9,5 +9,6 @@ void GenerateButtons(const Output& out);      // gfx/buttons
 void GeneratePanels(const Output& out);       // gfx/frames, gfx/text
 void GeneratePointers(const Output& out);     // gfx/coursors
 void GenerateLoader(const Output& out);       // gfx/loader
+void GenerateLogo(const Output& out);         // gfx/logo
 void GenerateStartScreen(const Output& out);  // gfx/startscreen: panel, title, buttons
 }  // namespace ui

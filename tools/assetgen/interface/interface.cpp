@@ -7,4 +7,5 @@ void GenerateInterface(const Output& out) {
   ui::GeneratePointers(out);
   ui::GenerateLoader(out);
   ui::GenerateStartScreen(out);
+  ui::GenerateLogo(out);
 }
