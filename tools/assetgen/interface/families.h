@@ -10,5 +10,6 @@ void GeneratePanels(const Output& out);       // gfx/frames, gfx/text
 void GeneratePointers(const Output& out);     // gfx/coursors
 void GenerateLoader(const Output& out);       // gfx/loader
 void GenerateLogo(const Output& out);         // gfx/logo
+void GenerateOptions(const Output& out);      // gfx/options
 void GenerateStartScreen(const Output& out);  // gfx/startscreen: panel, title, buttons
 }  // namespace ui

@@ -8,4 +8,5 @@ void GenerateInterface(const Output& out) {
   ui::GenerateLoader(out);
   ui::GenerateStartScreen(out);
   ui::GenerateLogo(out);
+  ui::GenerateOptions(out);
 }

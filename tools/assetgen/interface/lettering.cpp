@@ -7,6 +7,20 @@
 
 namespace ui {
 
+TextStyle LightLettering(double size, double outlineWidth) {
+  TextStyle style;
+  style.size = size;
+  style.fill = Hex(0xffffff);
+  style.gradient = true;
+  style.fillBottom = Hex(0xfff0b0);
+  style.outline = kLeafDeep;
+  style.outlineWidth = outlineWidth;
+  style.shadowOffset = outlineWidth;
+  style.shadowBlur = 3;
+  style.shadowAlpha = 0.5;
+  return style;
+}
+
 void UseFont(cairo_t* cr, const Output& out, double size) {
   cairo_set_font_face(cr, FontFace(out));
   cairo_set_font_size(cr, size);
@@ -119,6 +133,18 @@ void DrawLettering(cairo_t* cr, const Output& out, const std::string& text, doub
   const double cap = CapHeight(cr, out, style.size);
   cairo_restore(cr);
   DrawLetteringAt(cr, out, text, cx - (e.x_bearing + e.width / 2), cy + cap / 2, style);
+}
+
+void SaveLettering(const Output& out, const std::string& path, const std::string& text,
+                   const TextStyle& style, int height, double capCentre, int margin) {
+  Canvas probe(1, 1);
+  const double rim = style.outlineWidth + style.haloWidth;
+  const double shadow = style.shadowAlpha > 0 ? style.shadowOffset + style.shadowBlur : 0;
+  const int w = static_cast<int>(std::ceil(TextWidth(probe.cr(), out, text, style.size) + 2 * rim + shadow)) +
+                2 * margin;
+  Canvas canvas(w, height);
+  DrawLettering(canvas.cr(), out, text, (w - shadow) / 2, capCentre, style);
+  canvas.SavePng(out.Path(path));
 }
 
 }  // namespace ui

@@ -22,6 +22,10 @@ struct TextStyle {
   int shadowBlur = 3;
 };
 
+// White lettering shading to cream, with a deep green outline and a soft shadow: the game's
+// lettering on colour.
+TextStyle LightLettering(double size, double outlineWidth);
+
 // Selects the game's font at `size` on the context.
 void UseFont(cairo_t* cr, const Output& out, double size);
 
@@ -46,5 +50,10 @@ void DrawLetteringAt(cairo_t* cr, const Output& out, const std::string& text, do
 // (cx, baseline); the letters stand upright on the circle, centred on cx.
 void DrawArchedLettering(cairo_t* cr, const Output& out, const std::string& text, double cx, double baseline,
                          double radius, const TextStyle& style);
+
+// Writes a picture of `text` alone: as wide as the lettering with its outline and shadow plus
+// `margin` on each side, `height` tall, the capitals centred `capCentre` pixels down.
+void SaveLettering(const Output& out, const std::string& path, const std::string& text,
+                   const TextStyle& style, int height, double capCentre, int margin = 4);
 
 }  // namespace ui

@@ -12,7 +12,7 @@ namespace ui {
 inline const Rgb kLeaf = Hex(0x5a9e3a);
 inline const Rgb kLeafLight = Hex(0x8ccf4d);
 inline const Rgb kLeafDark = Hex(0x2f6b25);
-inline const Rgb kLeafDeep = Hex(0x1f4a18);
+inline const Rgb kLeafDeep = Hex(0x1f4a18);  // outlines of light lettering
 inline const Rgb kWood = Hex(0xa8743f);
 inline const Rgb kWoodDark = Hex(0x6e4522);
 inline const Rgb kParchment = Hex(0xf7eed6);

@@ -39,21 +39,10 @@ void Dialog(const Output& out) {
 }
 
 void Question(const Output& out, const std::string& text, const std::string& path) {
-  TextStyle style;
-  style.fill = Hex(0xffffff);
-  style.gradient = true;
-  style.fillBottom = Hex(0xfff0b0);
-  style.outline = kLeafDeep;
-  style.outlineWidth = 3;
-  style.shadowOffset = 3;
-  style.shadowBlur = 3;
-  style.shadowAlpha = 0.5;
+  TextStyle style = LightLettering(46, 3);
   Canvas probe(1, 1);
   style.size = FitSize(probe.cr(), out, text, 480, 36, 46, style.outlineWidth);
-  const int w = static_cast<int>(std::ceil(TextWidth(probe.cr(), out, text, style.size))) + 16;
-  Canvas canvas(w, 54);
-  DrawLettering(canvas.cr(), out, text, w / 2.0 - 1, 25, style);
-  canvas.SavePng(out.Path(path));
+  SaveLettering(out, path, text, style, 54, 25);
 }
 
 // Around the chooser's preview: the opening lies a few pixels inside the preview's edge.
