@@ -65,6 +65,14 @@ void CheckOpening(const Canvas& canvas, int x0, int y0, int x1, int y1, const st
     }
 }
 
+void CheckClear(const Canvas& canvas, int x, int y, int w, int h, const std::string& name) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (AlphaAt(canvas, i, j) != 0)
+        throw std::runtime_error(name + ": must be clear at (" + std::to_string(i) + ", " +
+                                 std::to_string(j) + ")");
+}
+
 void CheckTip(const Canvas& canvas, int x, int y, double dx, double dy, const std::string& name) {
   if (AlphaAt(canvas, x, y) < 128) throw std::runtime_error(name + ": the hot spot is not on the picture");
   const double len = std::hypot(dx, dy);

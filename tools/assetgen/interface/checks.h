@@ -20,6 +20,9 @@ void CheckSolidShape(const Canvas& canvas, int x, int y, int w, int h, double mi
 // is fully opaque, so a picture behind shows through that opening and nowhere else.
 void CheckOpening(const Canvas& canvas, int x0, int y0, int x1, int y1, const std::string& name);
 
+// The rectangle (x, y, w, h) is fully transparent: something the game draws behind shows there.
+void CheckClear(const Canvas& canvas, int x, int y, int w, int h, const std::string& name);
+
 // Pixel (x, y) is opaque and no opaque pixel reaches further in the direction (dx, dy):
 // (x, y) is the tip of the picture in that direction.
 void CheckTip(const Canvas& canvas, int x, int y, double dx, double dy, const std::string& name);

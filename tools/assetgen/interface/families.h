@@ -11,5 +11,6 @@ void GeneratePointers(const Output& out);     // gfx/coursors
 void GenerateLoader(const Output& out);       // gfx/loader
 void GenerateLogo(const Output& out);         // gfx/logo
 void GenerateOptions(const Output& out);      // gfx/options
+void GenerateCredits(const Output& out);      // gfx/credits
 void GenerateStartScreen(const Output& out);  // gfx/startscreen: panel, title, buttons
 }  // namespace ui

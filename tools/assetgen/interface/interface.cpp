@@ -9,4 +9,5 @@ void GenerateInterface(const Output& out) {
   ui::GenerateStartScreen(out);
   ui::GenerateLogo(out);
   ui::GenerateOptions(out);
+  ui::GenerateCredits(out);
 }

@@ -30,6 +30,23 @@ void LeafPath(cairo_t* cr, double x, double y, double length, double width, doub
   cairo_restore(cr);
 }
 
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
+  const double a = std::atan2(y1 - y0, x1 - x0);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1, y1, r, a - M_PI / 2, a + M_PI / 2);
+  cairo_arc(cr, x0, y0, r, a + M_PI / 2, a + 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
 namespace {
 
 // One box pass along rows (step 1) or columns (step = stride) over `count` lines.
@@ -117,6 +134,23 @@ void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
+}
+
+void PaintBody(cairo_t* cr, Rgb base, double outlineWidth) {
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  const double w = x1 - x0, h = y1 - y0;
+  cairo_pattern_t* p = cairo_pattern_create_radial(x0 + w * 0.32, y0 + h * 0.28, 0, x0 + w * 0.32,
+                                                   y0 + h * 0.28, std::max(w, h) * 0.95);
+  const Rgb light = Lighter(base, 0.35), dark = Darker(base, 0.2);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  if (outlineWidth > 0) Outline(cr, Darker(base, 0.55), outlineWidth);
+  cairo_new_path(cr);
 }
 
 void Outline(cairo_t* cr, Rgb colour, double width, double alpha) {

@@ -34,6 +34,10 @@ void Pill(cairo_t* cr, double x, double y, double w, double h);  // radius h / 2
 // A leaf from its base along `angle` (radians, 0 = right), `length` long, `width` wide.
 void LeafPath(cairo_t* cr, double x, double y, double length, double width, double angle);
 
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A capsule of radius r around the segment (x0, y0)-(x1, y1).
+void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
+
 // Blurs an ARGB32 or A8 surface in place (three box passes, close to a Gaussian).
 void BlurSurface(cairo_surface_t* surface, int radius);
 
@@ -47,6 +51,9 @@ void InnerShadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur
 
 // Fills the current path with a vertical gradient from `top` to `bottom`; keeps the path.
 void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+// Fills the current path in `base` lit from the upper left (lighter there, darker at the lower
+// right) and outlines it in a darker shade; clears the path.
+void PaintBody(cairo_t* cr, Rgb base, double outlineWidth = 2);
 // Strokes the current path; keeps the path.
 void Outline(cairo_t* cr, Rgb colour, double width, double alpha = 1.0);
 

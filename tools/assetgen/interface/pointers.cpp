@@ -10,15 +10,6 @@ namespace ui {
 
 namespace {
 
-// A capsule of radius r around the segment (x0, y0)-(x1, y1).
-void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
-  const double a = std::atan2(y1 - y0, x1 - x0);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x1, y1, r, a - M_PI / 2, a + M_PI / 2);
-  cairo_arc(cr, x0, y0, r, a + M_PI / 2, a + 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 const Rgb kGlove = Hex(0x7cc44a), kGloveLine = Hex(0x2f6b25);
 
 void GlovePart(cairo_t* cr, const Shape& part, double top, double bottom) {
