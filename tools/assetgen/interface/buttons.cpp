@@ -19,9 +19,7 @@ void BodyPath(cairo_t* cr, Box b, Finish finish) { RoundedRect(cr, b.x, b.y, b.w
 
 void Nail(cairo_t* cr, double x, double y) {
   cairo_arc(cr, x, y, 2.4, 0, 2 * M_PI);
-  FillVertical(cr, y - 2.4, y + 2.4, Hex(0xe8e2d0), Hex(0x8a8170));
-  Outline(cr, kWoodDark, 1);
-  cairo_new_path(cr);
+  PaintVertical(cr, y - 2.4, y + 2.4, Hex(0xe8e2d0), Hex(0x8a8170), kWoodDark, 1);
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ void Mound(cairo_t* cr, Rng& rng) {
   auto mound = [](cairo_t* c) { Ellipse(c, 160, 284, 120, 12.5); };
   SoftShadow(cr, mound, 3, 3, 3, 0.3);
   mound(cr);
-  FillVertical(cr, 271, 297, Hex(0x9ad858), Hex(0x5da83a));
-  Outline(cr, kLeafDark, 1.6);
-  cairo_new_path(cr);
+  PaintVertical(cr, 271, 297, Hex(0x9ad858), Hex(0x5da83a), kLeafDark, 1.6);
   for (int i = 0; i < 26; ++i) {  // tufts along the rim
     const double t = rng.Uniform(0.05, 0.95) * M_PI, x = 160 - 112 * std::cos(t),
                  y = 284 - 11 * std::sin(t) + 2;

@@ -18,9 +18,7 @@ void Seedling(cairo_t* cr, double x, double ground) {
   cairo_arc(cr, 0, 0, 30, M_PI, 2 * M_PI);
   cairo_restore(cr);
   cairo_close_path(cr);
-  FillVertical(cr, ground - 14, ground, Hex(0x9a6a3e), Hex(0x6e4522));
-  Outline(cr, Hex(0x4e3018), 2);
-  cairo_new_path(cr);
+  PaintVertical(cr, ground - 14, ground, Hex(0x9a6a3e), Hex(0x6e4522), Hex(0x4e3018), 2);
   cairo_move_to(cr, x, ground - 10);
   cairo_curve_to(cr, x - 2, ground - 22, x + 3, ground - 30, x, ground - 40);
   Outline(cr, kLeafDark, 5);
@@ -46,9 +44,7 @@ void Ribbon(cairo_t* cr, double x0, double x1, double y, double h) {
     cairo_new_path(cr);
   }
   RoundedRect(cr, x0, y, x1 - x0, h, 3);
-  FillVertical(cr, y, y + h, Hex(0x3f8a2e), Hex(0x2c6622));
-  Outline(cr, kLeafDeep, 1.8);
-  cairo_new_path(cr);
+  PaintVertical(cr, y, y + h, Hex(0x3f8a2e), Hex(0x2c6622), kLeafDeep, 1.8);
   cairo_move_to(cr, x0 + 3, y + 3);
   cairo_line_to(cr, x1 - 3, y + 3);
   Outline(cr, Hex(0x8ccf4d), 1.2, 0.6);

@@ -57,13 +57,8 @@ void Swoosh(const Output& out) {
   cairo_curve_to(cr, 160, 40, 330, 8, 520, 12);
   cairo_curve_to(cr, 330, 24, 170, 56, 14, 94);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(14, 0, 520, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.25);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.75);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.95);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 14, 0, 520, 0, {{0, kWhite, 0.25}, {0.5, kWhite, 0.75}, {1, kWhite, 0.95}});
+  cairo_new_path(cr);
   cairo_move_to(cr, 40, 97);
   cairo_curve_to(cr, 200, 60, 360, 36, 524, 34);
   SetSource(cr, kWhite, 0.4);

@@ -16,20 +16,7 @@ void Panel(const Output& out) {
   Canvas canvas(500, 290);
   cairo_t* cr = canvas.cr();
   Rng rng(31);
-  const Box outer{3, 2, 488, 280}, inner{16, 15, 462, 254};
-  auto innerShape = [&](cairo_t* c) { RoundedRect(c, inner.x, inner.y, inner.w, inner.h, 16); };
-  SoftShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, 26); }, 5, 6, 5, 0.42);
-  cairo_save(cr);
-  innerShape(cr);
-  cairo_clip(cr);
-  LeafyBoard(cr, rng, inner.x, inner.y, inner.w, inner.h);
-  cairo_restore(cr);
-  InnerShadow(cr, innerShape, 3, 4, 5, 0.5);
-  WoodFrame(cr, rng, outer, 26, inner, 16);
-  RoundedRect(cr, inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4, 14);
-  Outline(cr, kParchment, 2, 0.55);
-  cairo_new_path(cr);
+  FramedBoard(cr, rng, {3, 2, 488, 280}, 26, {16, 15, 462, 254}, 16, Surface::Leafy);
   // A pot of flowers in the free corner below the items.
   for (int i = 0; i < 3; ++i) {
     const double fx = 58 + i * 17, fy = i == 1 ? 203 : 212;
@@ -87,13 +74,7 @@ void Scale(const Output& out) {
   };
   SoftShadow(cr, ramp, 1, 1.5, 1, 0.45);
   ramp(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(5, 0, 112, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.75, 0.9, 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.95, 0.85, 0.35);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.96, 0.6, 0.2);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 5, 0, 112, 0, {{0, Hex(0xbfe68c)}, {0.6, Hex(0xf2d959)}, {1, Hex(0xf59933)}});
   Outline(cr, kLeafDeep, 1.4);
   cairo_new_path(cr);
   for (int i = 1; i < 10; ++i) {
@@ -119,9 +100,7 @@ void Knob(const Output& out) {
   };
   SoftShadow(cr, drop, 1, 1.5, 1, 0.4);
   drop(cr);
-  FillVertical(cr, 2, 28, Hex(0xffe27a), Hex(0xd98a1a));
-  Outline(cr, Hex(0x7a4a08), 1.6);
-  cairo_new_path(cr);
+  PaintVertical(cr, 2, 28, Hex(0xffe27a), Hex(0xd98a1a), Hex(0x7a4a08), 1.6);
   cairo_arc(cr, 6, 7, 2.2, 0, 2 * M_PI);
   SetSource(cr, kWhite, 0.85);
   cairo_fill(cr);

@@ -127,28 +127,42 @@ void InnerShadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur
   cairo_restore(cr);
 }
 
-void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+namespace {
+
+void FillWith(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
+  for (const Stop& s : stops)
+    cairo_pattern_add_color_stop_rgba(p, s.offset, s.colour.r, s.colour.g, s.colour.b, s.alpha);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+  FillWith(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void FillRadial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops) {
+  FillWith(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, r), stops);
+}
+
+void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+  FillLinear(cr, 0, y0, 0, y1, {{0, top}, {1, bottom}});
+}
+
+void PaintVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, Rgb outline, double width) {
+  FillVertical(cr, y0, y1, top, bottom);
+  Outline(cr, outline, width);
+  cairo_new_path(cr);
 }
 
 void PaintBody(cairo_t* cr, Rgb base, double outlineWidth) {
   double x0, y0, x1, y1;
   cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
   const double w = x1 - x0, h = y1 - y0;
-  cairo_pattern_t* p = cairo_pattern_create_radial(x0 + w * 0.32, y0 + h * 0.28, 0, x0 + w * 0.32,
-                                                   y0 + h * 0.28, std::max(w, h) * 0.95);
-  const Rgb light = Lighter(base, 0.35), dark = Darker(base, 0.2);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, base.r, base.g, base.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillRadial(cr, x0 + w * 0.32, y0 + h * 0.28, std::max(w, h) * 0.95,
+             {{0, Lighter(base, 0.35)}, {0.45, base}, {1, Darker(base, 0.2)}});
   if (outlineWidth > 0) Outline(cr, Darker(base, 0.55), outlineWidth);
   cairo_new_path(cr);
 }
@@ -246,18 +260,37 @@ void WoodFrame(cairo_t* cr, Rng& rng, Box o, double outerRadius, Box i, double i
   cairo_restore(cr);
 }
 
+void FramedBoard(cairo_t* cr, Rng& rng, Box outer, double outerRadius, Box inner, double innerRadius,
+                 Surface surface) {
+  auto innerShape = [&](cairo_t* c) { RoundedRect(c, inner.x, inner.y, inner.w, inner.h, innerRadius); };
+  SoftShadow(
+      cr, [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, outerRadius); }, 4, 6, 5,
+      0.42);
+  cairo_save(cr);
+  innerShape(cr);
+  cairo_clip(cr);
+  if (surface == Surface::Leafy)
+    LeafyBoard(cr, rng, inner.x, inner.y, inner.w, inner.h);
+  else
+    ParchmentTexture(cr, rng, inner.x, inner.y, inner.w, inner.h);
+  cairo_restore(cr);
+  InnerShadow(cr, innerShape, 3, surface == Surface::Leafy ? 4 : 3, surface == Surface::Leafy ? 5 : 4,
+              surface == Surface::Leafy ? 0.5 : 0.32);
+  WoodFrame(cr, rng, outer, outerRadius, inner, innerRadius);
+  if (surface == Surface::Leafy) {  // a cream mat between the wood and the green
+    RoundedRect(cr, inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4, std::max(1.0, innerRadius - 2));
+    Outline(cr, kParchment, 2, 0.55);
+    cairo_new_path(cr);
+  }
+}
+
 void ParchmentTexture(cairo_t* cr, Rng& rng, double x, double y, double w, double h) {
   cairo_save(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(x + w * 0.4, y + h * 0.35, 0, x + w * 0.5, y + h * 0.5,
-                                                   std::max(w, h) * 0.75);
-  const Rgb centre = Lighter(kParchment, 0.35), edge = Darker(Mix(kParchment, kWood, 0.25), 0.04);
-  cairo_pattern_add_color_stop_rgb(p, 0, centre.r, centre.g, centre.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, kParchment.r, kParchment.g, kParchment.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, edge.r, edge.g, edge.b);
-  cairo_set_source(cr, p);
   cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillRadial(
+      cr, x + w * 0.45, y + h * 0.42, std::max(w, h) * 0.75,
+      {{0, Lighter(kParchment, 0.35)}, {0.6, kParchment}, {1, Darker(Mix(kParchment, kWood, 0.25), 0.04)}});
+  cairo_new_path(cr);
   const int blots = static_cast<int>(w * h / 1500);
   for (int i = 0; i < blots; ++i) {
     cairo_arc(cr, rng.Uniform(x, x + w), rng.Uniform(y, y + h), rng.Uniform(3, 14), 0, 2 * M_PI);
@@ -269,14 +302,9 @@ void ParchmentTexture(cairo_t* cr, Rng& rng, double x, double y, double w, doubl
 
 void LeafyBoard(cairo_t* cr, Rng& rng, double x, double y, double w, double h) {
   cairo_save(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.35, y + h);
-  const Rgb light = Hex(0x3f8f2f), dark = Hex(0x23591c);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, p);
   cairo_rectangle(cr, x, y, w, h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, x, y, x + w * 0.35, y + h, {{0, Hex(0x3f8f2f)}, {1, Hex(0x23591c)}});
+  cairo_new_path(cr);
   // Faint leaves give the board a texture without competing with the white text on it.
   const int leaves = static_cast<int>(w * h / 700);
   for (int i = 0; i < leaves; ++i) {
@@ -291,14 +319,8 @@ void LeafyBoard(cairo_t* cr, Rng& rng, double x, double y, double w, double h) {
 void Leaf(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb colour) {
   cairo_save(cr);
   LeafPath(cr, x, y, length, width, angle);
-  cairo_pattern_t* p =
-      cairo_pattern_create_linear(x - length * 0.3, y - length * 0.3, x + length * 0.5, y + length * 0.5);
-  const Rgb light = Lighter(colour, 0.25), dark = Darker(colour, 0.2);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, x - length * 0.3, y - length * 0.3, x + length * 0.5, y + length * 0.5,
+             {{0, Lighter(colour, 0.25)}, {1, Darker(colour, 0.2)}});
   Outline(cr, Darker(colour, 0.45), std::max(1.0, width / 7));
   cairo_new_path(cr);
   cairo_translate(cr, x, y);
@@ -385,20 +407,13 @@ void Pot(cairo_t* cr, double cx, double bottom, double w, double h) {
   cairo_line_to(cr, cx - base / 2 + 3, bottom);
   cairo_curve_to(cr, cx - base / 2 + 2, bottom, cx - base / 2, bottom, cx - base / 2, bottom - 2);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.88, 0.45, 0.32);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, 0.82, 0.38, 0.26);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.6, 0.25, 0.16);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  Outline(cr, Hex(0x7a2e1e), std::max(1.2, w / 30));
-  cairo_new_path(cr);
-  RoundedRect(cr, cx - w / 2, top, w, rimH, rimH * 0.3);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  Outline(cr, Hex(0x7a2e1e), std::max(1.2, w / 30));
-  cairo_new_path(cr);
-  cairo_pattern_destroy(p);
+  for (int part = 0; part < 2; ++part) {  // the body, then the rim over it
+    if (part == 1) RoundedRect(cr, cx - w / 2, top, w, rimH, rimH * 0.3);
+    FillLinear(cr, cx - w / 2, 0, cx + w / 2, 0,
+               {{0, Hex(0xe07352)}, {0.35, Hex(0xd16142)}, {1, Hex(0x994029)}});
+    Outline(cr, Hex(0x7a2e1e), std::max(1.2, w / 30));
+    cairo_new_path(cr);
+  }
   cairo_save(cr);
   cairo_translate(cr, cx, top + rimH * 0.3);
   cairo_scale(cr, w * 0.42, rimH * 0.3);
@@ -423,12 +438,8 @@ void Sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
   cairo_save(cr);
   RoundedRect(cr, x + r * 0.35, y + h * 0.07, w - r * 0.7, h * 0.42, std::max(1.0, r * 0.8));
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 0, y, 0, y + h * 0.5, {{0, kWhite, alpha}, {1, kWhite, 0}});
+  cairo_new_path(cr);
   cairo_restore(cr);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "common/canvas.h"
 
@@ -49,13 +50,30 @@ void SoftShadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur,
 // The shadow that the rim of a recessed `shape` casts inside it (light from the upper left).
 void InnerShadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur, double alpha);
 
-// Fills the current path with a vertical gradient from `top` to `bottom`; keeps the path.
+// A colour stop of a gradient.
+struct Stop {
+  double offset;
+  Rgb colour;
+  double alpha = 1;
+};
+// Fill the current path with a gradient and keep the path: linear from (x0, y0) to (x1, y1),
+// radial from (cx, cy) out to r, or vertical from `top` at y0 to `bottom` at y1.
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void FillRadial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops);
 void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+// FillVertical, then the outline; clears the path.
+void PaintVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, Rgb outline, double width);
 // Fills the current path in `base` lit from the upper left (lighter there, darker at the lower
 // right) and outlines it in a darker shade; clears the path.
 void PaintBody(cairo_t* cr, Rgb base, double outlineWidth = 2);
 // Strokes the current path; keeps the path.
 void Outline(cairo_t* cr, Rgb colour, double width, double alpha = 1.0);
+
+enum class Surface { Leafy, Parchment };
+// A framed board: its soft drop shadow, the surface inside `inner` in the shade of its rim,
+// and a wooden frame from `outer` to `inner`.
+void FramedBoard(cairo_t* cr, Rng& rng, Box outer, double outerRadius, Box inner, double innerRadius,
+                 Surface surface);
 
 // Wood planks: fills the clip area (x, y, w, h) with grain along x, lit from the top.
 void WoodGrain(cairo_t* cr, Rng& rng, double x, double y, double w, double h, Rgb base);

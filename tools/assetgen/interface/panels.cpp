@@ -17,20 +17,7 @@ void Dialog(const Output& out) {
   Canvas canvas(568, 230);
   cairo_t* cr = canvas.cr();
   Rng rng(7);
-  const Box outer{3, 2, 558, 218}, inner{15, 14, 534, 194};
-  auto outerShape = [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, 28); };
-  auto innerShape = [&](cairo_t* c) { RoundedRect(c, inner.x, inner.y, inner.w, inner.h, 17); };
-  SoftShadow(cr, outerShape, 4, 6, 5, 0.42);
-  cairo_save(cr);
-  innerShape(cr);
-  cairo_clip(cr);
-  LeafyBoard(cr, rng, inner.x, inner.y, inner.w, inner.h);
-  cairo_restore(cr);
-  InnerShadow(cr, innerShape, 3, 4, 5, 0.5);
-  WoodFrame(cr, rng, outer, 28, inner, 17);
-  RoundedRect(cr, inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4, 15);
-  Outline(cr, kParchment, 2, 0.55);
-  cairo_new_path(cr);
+  FramedBoard(cr, rng, {3, 2, 558, 218}, 28, {15, 14, 534, 194}, 17, Surface::Leafy);
   CornerSpray(cr, 14, 13, 1, 1, 30);
   CornerSpray(cr, 550, 13, -1, 1, 30, Hex(0xf2c14e));
   CornerSpray(cr, 14, 208, 1, -1, 30, Hex(0xf2c14e));
@@ -79,16 +66,7 @@ void BrowserPanel(const Output& out) {
   Canvas canvas(788, 650);
   cairo_t* cr = canvas.cr();
   Rng rng(13);
-  const Box outer{2, 2, 780, 642}, inner{14, 12, 756, 620};
-  SoftShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, 24); }, 5, 6, 5, 0.4);
-  cairo_save(cr);
-  RoundedRect(cr, inner.x, inner.y, inner.w, inner.h, 12);
-  cairo_clip(cr);
-  ParchmentTexture(cr, rng, inner.x, inner.y, inner.w, inner.h);
-  cairo_restore(cr);
-  InnerShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, inner.x, inner.y, inner.w, inner.h, 12); }, 3, 3, 4, 0.3);
+  FramedBoard(cr, rng, {2, 2, 780, 638}, 24, {14, 12, 756, 616}, 12, Surface::Parchment);
   const Box well{27, 18, 646, 546};
   auto wellShape = [&](cairo_t* c) { RoundedRect(c, well.x, well.y, well.w, well.h, 10); };
   cairo_save(cr);
@@ -103,9 +81,7 @@ void BrowserPanel(const Output& out) {
   // The rail between the up and down buttons: a vine climbing a cane.
   const double railX = 731;
   RoundedRect(cr, railX - 6, 140, 12, 318, 6);
-  FillVertical(cr, 140, 458, Hex(0xd9b77a), Hex(0xa8743f));
-  Outline(cr, kWoodDark, 2);
-  cairo_new_path(cr);
+  PaintVertical(cr, 140, 458, Hex(0xd9b77a), Hex(0xa8743f), kWoodDark, 2);
   for (int i = 0; i < 7; ++i) {
     const double y = 160 + i * 44, side = i % 2 ? 1 : -1;
     Leaf(cr, railX, y, 22, 11, side > 0 ? 0.5 : M_PI - 0.5, i % 2 ? Hex(0x6fbf3f) : Hex(0x4e9a34));
@@ -123,7 +99,6 @@ void BrowserPanel(const Output& out) {
     Flower(cr, fx, fy, 8, i == 1 ? kGold : kRed);
   }
   Pot(cr, 731, 630, 38, 26);
-  WoodFrame(cr, rng, outer, 24, inner, 12);
   canvas.SavePng(out.Path("gfx/frames/saveManager.png"));
 }
 
@@ -140,13 +115,7 @@ void ThumbFrame(const Output& out, bool selected) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     RoundedRect(cr, outer.x, outer.y, outer.w, outer.h, 6);
     cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 90, 260);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.88, 0.45);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, 0.93, 0.68, 0.15);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.66, 0.42, 0.05);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    FillLinear(cr, 0, 0, 90, 260, {{0, Hex(0xffe073)}, {0.45, Hex(0xedad26)}, {1, Hex(0xa86b0d)}});
     cairo_save(cr);
     cairo_clip(cr);
     // A bright inner rim: the frame glows towards the picture it holds.

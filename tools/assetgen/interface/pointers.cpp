@@ -14,9 +14,7 @@ const Rgb kGlove = Hex(0x7cc44a), kGloveLine = Hex(0x2f6b25);
 
 void GlovePart(cairo_t* cr, const Shape& part, double top, double bottom) {
   part(cr);
-  FillVertical(cr, top, bottom, Lighter(kGlove, 0.3), Darker(kGlove, 0.12));
-  Outline(cr, kGloveLine, 1.8);
-  cairo_new_path(cr);
+  PaintVertical(cr, top, bottom, Lighter(kGlove, 0.3), Darker(kGlove, 0.12), kGloveLine, 1.8);
 }
 
 void Glove(const Output& out) {
@@ -55,9 +53,7 @@ void Glove(const Output& out) {
   SetSource(cr, kWhite, 0.5);
   cairo_fill(cr);
   cuff(cr);
-  FillVertical(cr, 38.5, 47, Lighter(kParchment, 0.3), Hex(0xe2d2aa));
-  Outline(cr, Hex(0x8a6a3a), 1.6);
-  cairo_new_path(cr);
+  PaintVertical(cr, 38.5, 47, Lighter(kParchment, 0.3), Hex(0xe2d2aa), Hex(0x8a6a3a), 1.6);
   cairo_rectangle(cr, 14, 41.5, 22, 2.4);
   SetSource(cr, kRed);
   cairo_fill(cr);
@@ -103,29 +99,16 @@ void Shovel(const Output& out) {
       },
       3, 3, 2, 0.4);
   shaft(cr);
-  cairo_pattern_t* wood = cairo_pattern_create_linear(-2.4, 0, 2.4, 0);
-  cairo_pattern_add_color_stop_rgb(wood, 0, 0.85, 0.62, 0.38);
-  cairo_pattern_add_color_stop_rgb(wood, 1, 0.55, 0.35, 0.17);
-  cairo_set_source(cr, wood);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(wood);
+  FillLinear(cr, -2.4, 0, 2.4, 0, {{0, Hex(0xd99e61)}, {1, Hex(0x8c592b)}});
   Outline(cr, kWoodDark, 1.6);
   cairo_new_path(cr);
   for (const Shape* s : {&neck, &grip}) {
     (*s)(cr);
-    FillVertical(cr, 52, 60, Lighter(kRed, 0.25), Darker(kRed, 0.15));
-    Outline(cr, Hex(0x7a2018), 1.6);
-    cairo_new_path(cr);
+    PaintVertical(cr, 52, 60, Lighter(kRed, 0.25), Darker(kRed, 0.15), Hex(0x7a2018), 1.6);
   }
   for (const Shape* s : {&socket, &blade}) {
     (*s)(cr);
-    cairo_pattern_t* metal = cairo_pattern_create_linear(-9.5, 0, 9.5, 0);
-    cairo_pattern_add_color_stop_rgb(metal, 0, 0.93, 0.95, 0.96);
-    cairo_pattern_add_color_stop_rgb(metal, 0.55, 0.74, 0.78, 0.8);
-    cairo_pattern_add_color_stop_rgb(metal, 1, 0.5, 0.55, 0.58);
-    cairo_set_source(cr, metal);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(metal);
+    FillLinear(cr, -9.5, 0, 9.5, 0, {{0, Hex(0xedf2f5)}, {0.55, Hex(0xbdc7cc)}, {1, Hex(0x808c94)}});
     Outline(cr, Hex(0x3e4a50), 1.6);
     cairo_new_path(cr);
   }

@@ -15,17 +15,7 @@ void MenuPanel(const Output& out) {
   Canvas canvas(372, 400);
   cairo_t* cr = canvas.cr();
   Rng rng(29);
-  const Box outer{4, 2, 362, 392}, inner{18, 15, 334, 366};
-  SoftShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, 26); }, 4, 4, 4, 0.4);
-  auto innerShape = [&](cairo_t* c) { RoundedRect(c, inner.x, inner.y, inner.w, inner.h, 14); };
-  cairo_save(cr);
-  innerShape(cr);
-  cairo_clip(cr);
-  ParchmentTexture(cr, rng, inner.x, inner.y, inner.w, inner.h);
-  cairo_restore(cr);
-  InnerShadow(cr, innerShape, 3, 3, 4, 0.35);
-  WoodFrame(cr, rng, outer, 26, inner, 14);
+  FramedBoard(cr, rng, {4, 2, 362, 388}, 26, {18, 15, 334, 362}, 14, Surface::Parchment);
   // Vines climbing the side planks, clear of the buttons.
   for (int side = -1; side <= 1; side += 2) {
     const double x = side < 0 ? 11 : 361;
@@ -137,9 +127,7 @@ void IconCog(cairo_t* cr, double x, double y) {
   cairo_close_path(cr);
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, x, y, 4.5, 0, -2 * M_PI);
-  FillVertical(cr, y - 14, y + 14, Hex(0xc6ccd0), Hex(0x7d878d));
-  Outline(cr, Hex(0x3e4a50), 1.6);
-  cairo_new_path(cr);
+  PaintVertical(cr, y - 14, y + 14, Hex(0xc6ccd0), Hex(0x7d878d), Hex(0x3e4a50), 1.6);
 }
 
 void StarPath(cairo_t* cr, double x, double y, double r) {
@@ -152,9 +140,7 @@ void StarPath(cairo_t* cr, double x, double y, double r) {
 
 void IconStar(cairo_t* cr, double x, double y) {
   StarPath(cr, x, y + 1, 15);
-  FillVertical(cr, y - 14, y + 14, Hex(0xffe27a), Hex(0xf0a020));
-  Outline(cr, Hex(0x9a5a08), 1.8);
-  cairo_new_path(cr);
+  PaintVertical(cr, y - 14, y + 14, Hex(0xffe27a), Hex(0xf0a020), Hex(0x9a5a08), 1.8);
 }
 
 void HeartPath(cairo_t* cr, double x, double y, double s) {
@@ -166,9 +152,7 @@ void HeartPath(cairo_t* cr, double x, double y, double s) {
 
 void IconHeart(cairo_t* cr, double x, double y) {
   HeartPath(cr, x, y + 1, 14);
-  FillVertical(cr, y - 14, y + 14, Hex(0xf47a6e), Hex(0xc2302a));
-  Outline(cr, Hex(0x7a1a14), 1.8);
-  cairo_new_path(cr);
+  PaintVertical(cr, y - 14, y + 14, Hex(0xf47a6e), Hex(0xc2302a), Hex(0x7a1a14), 1.8);
   cairo_arc(cr, x - 5, y - 3, 2.5, 0, 2 * M_PI);
   SetSource(cr, kWhite, 0.7);
   cairo_fill(cr);
@@ -180,9 +164,7 @@ void IconDoor(cairo_t* cr, double x, double y) {
   cairo_arc(cr, x, y - 5, 10, M_PI, 2 * M_PI);
   cairo_line_to(cr, x + 10, y + 14);
   cairo_close_path(cr);
-  FillVertical(cr, y - 15, y + 14, Hex(0xc08850), Hex(0x8a5a2e));
-  Outline(cr, kWoodDark, 1.8);
-  cairo_new_path(cr);
+  PaintVertical(cr, y - 15, y + 14, Hex(0xc08850), Hex(0x8a5a2e), kWoodDark, 1.8);
   for (double px : {x - 3.5, x + 3.5}) {
     cairo_move_to(cr, px, y - 10);
     cairo_line_to(cr, px, y + 12);
@@ -218,10 +200,8 @@ void MenuButtons(const Output& out) {
       SoftShadow(
           cr, [&](cairo_t* c) { cairo_arc(c, bx, by, 21, 0, 2 * M_PI); }, 1, 2, 2, 0.35);
       cairo_arc(cr, bx, by, 21, 0, 2 * M_PI);
-      FillVertical(cr, by - 21, by + 21, lit ? Hex(0xffffff) : Lighter(kParchment, 0.3),
-                   lit ? Hex(0xfff0b0) : Hex(0xe8d9b0));
-      Outline(cr, kLeafDark, 2);
-      cairo_new_path(cr);
+      PaintVertical(cr, by - 21, by + 21, lit ? Hex(0xffffff) : Lighter(kParchment, 0.3),
+                    lit ? Hex(0xfff0b0) : Hex(0xe8d9b0), kLeafDark, 2);
       b.icon(cr, bx, by);
       DrawButtonLabel(cr, out, b.label, {body.x + body.h, body.y, body.w - body.h - 4, body.h}, Finish::Leaf,
                       30);
