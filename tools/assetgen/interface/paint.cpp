@@ -16,8 +16,6 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
-void Pill(cairo_t* cr, double x, double y, double w, double h) { RoundedRect(cr, x, y, w, h, h / 2); }
-
 void LeafPath(cairo_t* cr, double x, double y, double length, double width, double angle) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -49,7 +47,8 @@ void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r) 
 
 namespace {
 
-// One box pass along rows (step 1) or columns (step = stride) over `count` lines.
+// One box pass over `lines` lines of `length` values, `along` apart within a line and `across`
+// apart between lines.
 void BoxPass(std::vector<double>& v, int length, int lines, int along, int across, int radius) {
   std::vector<double> line(length);
   for (int l = 0; l < lines; ++l) {
@@ -64,31 +63,28 @@ void BoxPass(std::vector<double>& v, int length, int lines, int along, int acros
   }
 }
 
-}  // namespace
-
+// Blurs an A8 surface in place (three box passes, close to a Gaussian).
 void BlurSurface(cairo_surface_t* surface, int radius) {
   if (radius <= 0) return;
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const int channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ? 1 : 4;
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int box = std::max(1, static_cast<int>(std::lround(radius / 1.7)));
   std::vector<double> v(static_cast<size_t>(w) * h);
-  for (int c = 0; c < channels; ++c) {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) v[y * w + x] = data[y * stride + x * channels + c];
-    for (int pass = 0; pass < 3; ++pass) {
-      BoxPass(v, w, h, 1, w, box);
-      BoxPass(v, h, w, w, 1, box);
-    }
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        data[y * stride + x * channels + c] =
-            static_cast<unsigned char>(std::clamp(std::lround(v[y * w + x]), 0L, 255L));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) v[y * w + x] = data[y * stride + x];
+  for (int pass = 0; pass < 3; ++pass) {
+    BoxPass(v, w, h, 1, w, box);
+    BoxPass(v, h, w, w, 1, box);
   }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      data[y * stride + x] = static_cast<unsigned char>(std::clamp(std::lround(v[y * w + x]), 0L, 255L));
   cairo_surface_mark_dirty(surface);
 }
+
+}  // namespace
 
 void SoftShadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur, double alpha, Rgb colour) {
   cairo_surface_t* target = cairo_get_target(cr);

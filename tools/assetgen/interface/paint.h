@@ -11,7 +11,6 @@ namespace ui {
 
 // The palette of the game's one style.
 inline const Rgb kLeaf = Hex(0x5a9e3a);
-inline const Rgb kLeafLight = Hex(0x8ccf4d);
 inline const Rgb kLeafDark = Hex(0x2f6b25);
 inline const Rgb kLeafDeep = Hex(0x1f4a18);  // outlines of light lettering
 inline const Rgb kWood = Hex(0xa8743f);
@@ -31,16 +30,12 @@ struct Box {
 
 // Paths (added to the current path, not filled).
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void Pill(cairo_t* cr, double x, double y, double w, double h);  // radius h / 2
 // A leaf from its base along `angle` (radians, 0 = right), `length` long, `width` wide.
 void LeafPath(cairo_t* cr, double x, double y, double length, double width, double angle);
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A capsule of radius r around the segment (x0, y0)-(x1, y1).
 void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
-
-// Blurs an ARGB32 or A8 surface in place (three box passes, close to a Gaussian).
-void BlurSurface(cairo_surface_t* surface, int radius);
 
 // Paints the blurred silhouette of `shape`, moved by (dx, dy) device pixels, in `colour`:
 // a soft drop shadow (dx, dy > 0) or a glow (0, 0). Painted through the context's clip.
