@@ -67,6 +67,8 @@ Art Pebbles(int variant, bool turned);
 Art Slabs(int variant, bool turned);
 Art PathPiece(int variant, bool turned);
 Art StonyPath(bool turned);
+// A heap of stones with slabs leaning on it, drawn in a 163 x 153 box (the palette's ground group).
+Art StoneHeap();
 // A cart loaded with turf, for the grass choice of the palette: 0 a wheelbarrow, 1 a wagon,
 // 2 a handcart; the turf pieces take the colours in turn.
 Art TurfCart(int style, std::vector<Rgb> turf);

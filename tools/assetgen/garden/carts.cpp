@@ -70,13 +70,14 @@ void PlankSide(cairo_t* cr, const std::vector<Pt>& outline, int boards) {
 }  // namespace
 
 Art TurfCart(int style, std::vector<Rgb> turf) {
-  const double sizes[][2] = {{150, 94}, {170, 142}, {152, 148}};
+  const double sizes[][2] = {{150, 100}, {170, 142}, {152, 148}};
   Art art{sizes[style][0], sizes[style][1], nullptr};
   art.foot = BaseFootprint(art.width, art.height, art.width / 2, 0.7, 0.15);
   art.draw = [style, turf](cairo_t* cr) {
     Rng rng(800 + style);
     auto grass = [&turf](int i) { return turf[i % turf.size()]; };
     if (style == 0) {  // wheelbarrow: wheel at the front (left), handles to the right
+      cairo_translate(cr, 0, 6);
       cairo_move_to(cr, 110, 58);
       cairo_line_to(cr, 146, 40);
       Stroke(cr, colour::kWoodDark, 6);
@@ -86,9 +87,9 @@ Art TurfCart(int style, std::vector<Rgb> turf) {
       cairo_move_to(cr, 100, 64);
       cairo_line_to(cr, 104, 90);
       Stroke(cr, Hex(0x4d5560), 4);
-      TurfSlab(cr, 34, 20, 36, 22, grass(1), rng);
-      TurfSlab(cr, 68, 18, 36, 22, grass(2), rng);
-      TurfSlab(cr, 50, 4, 38, 22, grass(0), rng);
+      TurfSlab(cr, 24, 14, 44, 28, grass(1), rng);
+      TurfSlab(cr, 70, 13, 44, 28, grass(2), rng);
+      TurfSlab(cr, 46, 0, 46, 26, grass(0), rng);
       PlankSide(cr, {{18, 34}, {120, 34}, {104, 66}, {36, 66}}, 3);
       Wheel(cr, 32, 74, 18);
     } else if (style == 1) {  // wagon with a pulling pole

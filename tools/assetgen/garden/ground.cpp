@@ -216,20 +216,61 @@ Art PathPiece(int variant, bool turned) {
   });
 }
 
+Art StoneHeap() {
+  Art art{163, 153, nullptr};
+  art.upright = false;
+  art.draw = [](cairo_t* cr) {
+    Rng rng(340);
+    // Two slabs leaning at the back, a mound of stones, and a path piece lying in front.
+    const double slabs[][5] = {{26, 68, 36, 52, -0.2}, {48, 76, 32, 46, 0.12}};
+    for (const auto& s : slabs) {
+      const Rgb tint = Mix(colour::kStone, Hex(0xd6cdb9), rng.Uniform(0, 0.8));
+      cairo_save(cr);
+      cairo_translate(cr, s[0], s[1]);
+      cairo_rotate(cr, s[4]);
+      RoundedRectPath(cr, -s[2] / 2 + 3, -s[3] / 2 + 2, s[2], s[3], 4);
+      SetSource(cr, Darker(tint, 0.32));
+      cairo_fill_preserve(cr);
+      cairo_restore(cr);
+      Stroke(cr, OutlineOf(tint), kLine);
+      cairo_save(cr);
+      cairo_translate(cr, s[0], s[1]);
+      cairo_rotate(cr, s[4]);
+      RoundedRectPath(cr, -s[2] / 2, -s[3] / 2, s[2], s[3], 4);
+      cairo_restore(cr);
+      FillShaded(cr, tint, kLine);
+    }
+    const Axes flat{163, 153, false};
+    const double rows[][3] = {{62, 2, 11}, {78, 4, 12}, {94, 5, 12.5}, {110, 6, 13}};
+    for (const auto& row : rows)
+      for (int i = 0; i < row[1]; ++i) {
+        const double x = 104 + (i - (row[1] - 1) / 2) * row[2] * 1.85 + rng.Uniform(-2, 2);
+        Stone(cr, StoneOutline(flat, x, row[0] + rng.Uniform(-2, 2), row[2] * 1.1, row[2] * 0.85, rng),
+              StoneTint(rng), rng);
+      }
+  };
+  return art;
+}
+
 Art StonyPath(bool turned) {
   return GroundArt({116, 104, turned}, [](cairo_t* cr, const Axes& axes) {
     Rng rng(330);
     PathBed(cr, axes, 5, Hex(0xa8966f), rng, 0.2);
-    // Cobbles on a jittered grid: columns along the path, rows across it.
-    const int columns = 6, rows = 5;
-    const double cu = (axes.length - kThickness) / columns, cv = (axes.across - 14) / rows;
+    // Cobbles in rows across the path, alternate rows staggered by having one stone fewer; none
+    // is cut at an end.
+    const int rows = 5;
+    const double usable = axes.length - kThickness, cv = (axes.across - 14) / rows;
     std::vector<std::pair<std::vector<Pt>, Rgb>> stones;
-    for (int c = 0; c < columns; ++c)
-      for (int r = 0; r < rows; ++r) {
-        const double u = cu * (c + 0.5) + (r % 2 ? cu * 0.08 : -cu * 0.08) + rng.Uniform(-0.8, 0.8);
-        const double v = 7 + cv * (r + 0.5) + rng.Uniform(-1.5, 1.5);
-        stones.push_back({StoneOutline(axes, u, v, cu * 0.36, cv * 0.4, rng), StoneTint(rng)});
+    for (int r = 0; r < rows; ++r) {
+      const int count = r % 2 ? 5 : 6;
+      const double cu = usable / count;
+      for (int c = 0; c < count; ++c) {
+        const double u = cu * (c + 0.5) + rng.Uniform(-0.8, 0.8);
+        const double v = 7 + cv * (r + 0.5) + rng.Uniform(-1.2, 1.2);
+        const double k = rng.Uniform(0.9, 1.05);
+        stones.push_back({StoneOutline(axes, u, v, cu * 0.39 * k, cv * 0.42 * k, rng), StoneTint(rng)});
       }
+    }
     std::stable_sort(stones.begin(), stones.end(),
                      [](const auto& a, const auto& b) { return a.first[0].y < b.first[0].y; });
     for (const auto& [outline, tint] : stones) Stone(cr, outline, tint, rng);

@@ -57,30 +57,24 @@ void Planter(cairo_t* cr, double x, double y, double w, double h, bool wicker) {
   FillShaded(cr, Lighter(body, 0.12), 2);
 }
 
-void StoneHeap(cairo_t* cr) {
-  // A stack of paving slabs leaning at the left, a pile of pebbles and a slab lying in front.
-  const Art slab = Slabs(0, false), slabTurned = Slabs(2, true), pebbles = Pebbles(1, false);
-  const Art path = PathPiece(0, false);
-  Placed(slab, 40, 112, 0.6)(cr);
-  Placed(slab, 40, 104, 0.6)(cr);
-  Placed(slabTurned, 38, 94, 0.55)(cr);
-  Placed(pebbles, 112, 116, 0.85)(cr);
-  Placed(path, 88, 148, 0.88)(cr);
-  Placed(pebbles, 140, 142, 0.4)(cr);
+void Heap(cairo_t* cr) {
+  StoneHeap().draw(cr);
+  Placed(PathPiece(0, false), 80, 150, 0.95)(cr);
+  Placed(Pebbles(2, false), 140, 150, 0.32)(cr);
 }
 
 }  // namespace
 
 void WriteGroupIcons(const Output& out) {
   const std::vector<Rgb> allGrass = {colour::kSpringGrass, colour::kSummerGrass, colour::kGoldGrass};
-  WriteIconStrip(out, "gfx/icons/fontanny.png", 137, 110, Placed(TieredFountain(), 74, 106, 0.6));
+  WriteIconStrip(out, "gfx/icons/fontanny.png", 137, 110, Placed(TieredFountain(), 77, 106, 0.6));
   WriteIconStrip(out, "gfx/icons/krasnale.png", 121, 94, [](cairo_t* cr) {
     Placed(WavingGnome(), 62, 90, 0.98)(cr);
-    Toadstool(cr, 26, 90, 24);
+    Toadstool(cr, 33, 90, 24);
   });
-  WriteIconStrip(out, "gfx/icons/krzaczki.png", 87, 80, Placed(FruitTree(), 40, 77, 0.37));
-  WriteIconStrip(out, "gfx/icons/kupy.png", 163, 153, StoneHeap);
-  WriteIconStrip(out, "gfx/icons/kwiatki.png", 81, 81, Fitted(Bouquet(0), 81, 81));
+  WriteIconStrip(out, "gfx/icons/krzaczki.png", 87, 80, Placed(FruitTree(), 42, 78, 0.39));
+  WriteIconStrip(out, "gfx/icons/kupy.png", 163, 153, Heap);
+  WriteIconStrip(out, "gfx/icons/kwiatki.png", 81, 81, Placed(Bouquet(0), 34, 77, 0.9));
   WriteIconStrip(out, "gfx/icons/kwiaty.png", 126, 123, [](cairo_t* cr) {
     Placed(Sunflowers(), 58, 119, 0.8)(cr);
     Placed(RoseBush(), 94, 119, 0.42)(cr);

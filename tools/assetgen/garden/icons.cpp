@@ -25,15 +25,14 @@ void WriteIconStrip(const Output& out, const std::string& file, int w, int h, co
   Canvas icon(w, h);
   draw(icon.cr());
 
+  // Hover: a warm light rim around the icon, the icon itself a little brighter.
   Canvas rim(w, h);
-  PaintSilhouette(rim.cr(), icon, Hex(0xfff8d8), 1, 2);
+  PaintSilhouette(rim.cr(), icon, Hex(0xfff0a0), 1, 2);
   BoxBlur(rim, 1, 2);
   Canvas bright(w, h);
   cairo_set_source_surface(bright.cr(), icon.surface(), 0, 0);
   cairo_paint(bright.cr());
-  cairo_set_operator(bright.cr(), CAIRO_OPERATOR_ATOP);
-  SetSource(bright.cr(), {1, 1, 0.92}, 0.22);
-  cairo_paint(bright.cr());
+  Brighten(bright, 1.18);
 
   Canvas halo(w, h);
   PaintSilhouette(halo.cr(), icon, colour::kCream, 1, 2.5);
@@ -48,7 +47,7 @@ void WriteIconStrip(const Output& out, const std::string& file, int w, int h, co
   cairo_set_source_surface(cr, bright.surface(), w, 0);
   cairo_paint(cr);
   cairo_set_source_surface(cr, halo.surface(), 2 * w, 0);
-  cairo_paint_with_alpha(cr, 0.6);
+  cairo_paint_with_alpha(cr, 0.5);
   strip.SavePng(out.Path(file));
 }
 

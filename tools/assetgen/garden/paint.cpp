@@ -242,6 +242,24 @@ void ThresholdAlpha(Canvas& canvas, Rgb colour) {
   cairo_surface_mark_dirty(canvas.surface());
 }
 
+void Brighten(Canvas& canvas, double factor) {
+  cairo_surface_flush(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface()) / 4;
+  auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface()));
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) {
+      std::uint32_t& p = data[y * stride + x];
+      const std::uint32_t a = p >> 24;
+      std::uint32_t v = a << 24;
+      for (int c = 0; c < 3; ++c) {
+        const double channel = ((p >> (8 * c)) & 0xff) * factor;
+        v |= static_cast<std::uint32_t>(std::min<double>(a, std::lround(channel))) << (8 * c);
+      }
+      p = v;
+    }
+  cairo_surface_mark_dirty(canvas.surface());
+}
+
 bool OpaqueBounds(const Canvas& canvas, int minAlpha, int& x0, int& y0, int& x1, int& y1) {
   cairo_surface_flush(canvas.surface());
   const int stride = cairo_image_surface_get_stride(canvas.surface()) / 4;

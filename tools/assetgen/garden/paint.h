@@ -54,6 +54,8 @@ void Blossom(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, 
 void BoxBlur(Canvas& canvas, int radius, int passes = 3);
 // Every pixel's alpha set to 255 where it is at least one half, else 0 (colour kept, unpremultiplied).
 void ThresholdAlpha(Canvas& canvas, Rgb colour);
+// Every colour channel multiplied by `factor` (kept within the pixel's alpha): brighter, same hue.
+void Brighten(Canvas& canvas, double factor);
 // The smallest rectangle holding every pixel with alpha above `minAlpha`; false when there is none.
 bool OpaqueBounds(const Canvas& canvas, int minAlpha, int& x0, int& y0, int& x1, int& y1);
 // Paints `colour` through the alpha of `shape` (placed at its own origin), spread by `grow` pixels.
