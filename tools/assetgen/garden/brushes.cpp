@@ -71,7 +71,7 @@ void WriteBrush(const Output& out, const std::string& base, const Art& art) {
 
   int ox0, oy0, ox1, oy1, sx0, sy0, sx1, sy1;
   OpaqueBounds(object, 0, ox0, oy0, ox1, oy1);
-  OpaqueBounds(shadow, 2, sx0, sy0, sx1, sy1);
+  OpaqueBounds(shadow, 6, sx0, sy0, sx1, sy1);
   const double centre = pad + art.width / 2;
   const int half =
       static_cast<int>(std::ceil(std::max(centre - std::min(ox0, sx0), std::max(ox1, sx1) + 1 - centre)));

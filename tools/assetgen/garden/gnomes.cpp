@@ -178,7 +178,7 @@ Art FishingGnome() {
 
 Art WheelbarrowGnome() {
   Art art{94, kGround, nullptr};
-  art.foot = BaseFootprint(art.width, art.height, 50, 0.78, 0.18);
+  art.foot = BaseFootprint(art.width, art.height, 50, 0.68, 0.18);
   art.draw = [](cairo_t* cr) {
     Rng rng(704);
     const Pose pose{26, Hex(0x7a63c9), {20, 62}, {44, 60}, false, true, -5};

@@ -7,8 +7,22 @@
 namespace garden {
 
 Drawing Fitted(const Art& art, double w, double h, double margin) {
-  const double scale = std::min((w - 2 * margin) / art.width, (h - 2 * margin) / art.height);
-  return Placed(art, w / 2, (h + art.height * scale) / 2, scale);
+  // Fit what is really drawn (strokes, a hat's tip or a jet may pass the box's edge).
+  const int pad = static_cast<int>(std::max(art.width, art.height) / 2);
+  Canvas probe(static_cast<int>(art.width) + 2 * pad, static_cast<int>(art.height) + 2 * pad);
+  cairo_translate(probe.cr(), pad, pad);
+  art.draw(probe.cr());
+  int x0, y0, x1, y1;
+  OpaqueBounds(probe, 0, x0, y0, x1, y1);
+  const double left = x0 - pad, top = y0 - pad, width = x1 + 1 - x0, height = y1 + 1 - y0;
+  const double scale = std::min((w - 2 * margin) / width, (h - 2 * margin) / height);
+  return [art, w, h, left, top, width, height, scale](cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, (w - width * scale) / 2 - left * scale, (h - height * scale) / 2 - top * scale);
+    cairo_scale(cr, scale, scale);
+    art.draw(cr);
+    cairo_restore(cr);
+  };
 }
 
 Drawing Placed(const Art& art, double x, double y, double scale) {

@@ -93,7 +93,7 @@ Art Conifer() {
     const LeafColours needles{Hex(0x5fae55), Hex(0x3a8a45), Hex(0x1f5a2e)};
     const int tiers = 5;
     for (int i = 0; i < tiers; ++i) {
-      const double bottom = 184 - i * 33, top = bottom - 62 - (i == tiers - 1 ? 18 : 0);
+      const double bottom = 186 - i * 29, top = bottom - 52 - (i == tiers - 1 ? 16 : 0);
       const double half = 46 - i * 7.5;
       cairo_move_to(cr, 48, top);
       cairo_curve_to(cr, 48 - half * 0.3, top + 20, 48 - half * 0.8, bottom - 14, 48 - half, bottom - 2);
