@@ -174,10 +174,8 @@ Art Birch() {
       cairo_curve_to(cr, x - w / 4, y - 2, x + w / 4, y - 2, x + w / 2, y - 0.5);
       Stroke(cr, Hex(0x3b3a36), 2, 0.85);
     }
-    const LeafColours airy{Hex(0xb5e36a), Hex(0x7cc245), Hex(0x3f7f2a)};
-    std::vector<Clump> clumps = ClumpsInEllipse(62, 62, 58, 56, 10, 13, 20, rng);
-    const std::vector<Clump> lower = ClumpsInEllipse(64, 120, 42, 26, 5, 11, 16, rng);
-    clumps.insert(clumps.end(), lower.begin(), lower.end());
+    const LeafColours airy{Hex(0xb5e36a), Hex(0x86c94c), Hex(0x4f9232)};
+    const std::vector<Clump> clumps = ClumpsInEllipse(62, 74, 57, 64, 14, 16, 24, rng);
     DrawFoliage(cr, clumps, airy, kLine, rng, 6);
   };
   return art;
