@@ -222,7 +222,7 @@ Art StoneHeap() {
   art.draw = [](cairo_t* cr) {
     Rng rng(340);
     // Two slabs leaning at the back, a mound of stones, and a path piece lying in front.
-    const double slabs[][5] = {{26, 68, 36, 52, -0.2}, {48, 76, 32, 46, 0.12}};
+    const double slabs[][5] = {{29, 68, 36, 52, -0.2}, {48, 76, 32, 46, 0.12}};
     for (const auto& s : slabs) {
       const Rgb tint = Mix(colour::kStone, Hex(0xd6cdb9), rng.Uniform(0, 0.8));
       cairo_save(cr);
@@ -241,10 +241,10 @@ Art StoneHeap() {
       FillShaded(cr, tint, kLine);
     }
     const Axes flat{163, 153, false};
-    const double rows[][3] = {{62, 2, 11}, {78, 4, 12}, {94, 5, 12.5}, {110, 6, 13}};
+    const double rows[][3] = {{62, 2, 11}, {78, 4, 12}, {94, 5, 12}, {110, 5, 12}};
     for (const auto& row : rows)
       for (int i = 0; i < row[1]; ++i) {
-        const double x = 104 + (i - (row[1] - 1) / 2) * row[2] * 1.85 + rng.Uniform(-2, 2);
+        const double x = 96 + (i - (row[1] - 1) / 2) * row[2] * 1.7 + rng.Uniform(-2, 2);
         Stone(cr, StoneOutline(flat, x, row[0] + rng.Uniform(-2, 2), row[2] * 1.1, row[2] * 0.85, rng),
               StoneTint(rng), rng);
       }

@@ -59,27 +59,27 @@ void Planter(cairo_t* cr, double x, double y, double w, double h, bool wicker) {
 
 void Heap(cairo_t* cr) {
   StoneHeap().draw(cr);
-  Placed(PathPiece(0, false), 80, 150, 0.95)(cr);
-  Placed(Pebbles(2, false), 140, 150, 0.32)(cr);
+  Placed(PathPiece(0, false), 80, 147, 0.95)(cr);
+  Placed(Pebbles(2, false), 138, 146, 0.3)(cr);
 }
 
 }  // namespace
 
 void WriteGroupIcons(const Output& out) {
   const std::vector<Rgb> allGrass = {colour::kSpringGrass, colour::kSummerGrass, colour::kGoldGrass};
-  WriteIconStrip(out, "gfx/icons/fontanny.png", 137, 110, Placed(TieredFountain(), 77, 106, 0.6));
+  WriteIconStrip(out, "gfx/icons/fontanny.png", 137, 110, Placed(TieredFountain(), 74, 103, 0.56));
   WriteIconStrip(out, "gfx/icons/krasnale.png", 121, 94, [](cairo_t* cr) {
-    Placed(WavingGnome(), 62, 90, 0.98)(cr);
-    Toadstool(cr, 33, 90, 24);
+    Placed(WavingGnome(), 62, 86, 0.94)(cr);
+    Toadstool(cr, 33, 86, 24);
   });
-  WriteIconStrip(out, "gfx/icons/krzaczki.png", 87, 80, Placed(FruitTree(), 42, 78, 0.39));
+  WriteIconStrip(out, "gfx/icons/krzaczki.png", 87, 80, Placed(FruitTree(), 42, 73, 0.36));
   WriteIconStrip(out, "gfx/icons/kupy.png", 163, 153, Heap);
-  WriteIconStrip(out, "gfx/icons/kwiatki.png", 81, 81, Placed(Bouquet(0), 34, 77, 0.9));
+  WriteIconStrip(out, "gfx/icons/kwiatki.png", 81, 81, Placed(Bouquet(0), 34, 74, 0.88));
   WriteIconStrip(out, "gfx/icons/kwiaty.png", 126, 123, [](cairo_t* cr) {
-    Placed(Sunflowers(), 58, 119, 0.8)(cr);
-    Placed(RoseBush(), 94, 119, 0.42)(cr);
+    Placed(Sunflowers(), 58, 116, 0.74)(cr);
+    Placed(RoseBush(), 92, 116, 0.38)(cr);
   });
-  WriteIconStrip(out, "gfx/icons/wozki.png", 175, 114, Placed(TurfCart(0, allGrass), 96, 110, 1.08));
+  WriteIconStrip(out, "gfx/icons/wozki.png", 175, 114, Placed(TurfCart(0, allGrass), 92, 108, 0.98));
 
   WriteIconStrip(out, "gfx/icons/wozek1.png", 166, 104,
                  Fitted(TurfCart(0, {colour::kSpringGrass}), 166, 104));
@@ -88,9 +88,9 @@ void WriteGroupIcons(const Output& out) {
   WriteIconStrip(out, "gfx/icons/wozek3.png", 162, 159, Fitted(TurfCart(2, {colour::kGoldGrass}), 162, 159));
   // Picture-only items drawn over the small flowers before them: they hide only the stems.
   WriteIconStrip(out, "gfx/icons/kwiatek6-7.png", 97, 37,
-                 [](cairo_t* cr) { Planter(cr, 6, 8, 85, 24, false); });
+                 [](cairo_t* cr) { Planter(cr, 10, 10, 77, 20, false); });
   WriteIconStrip(out, "gfx/icons/kwiatek8-9-10.png", 128, 69,
-                 [](cairo_t* cr) { Planter(cr, 6, 34, 116, 30, true); });
+                 [](cairo_t* cr) { Planter(cr, 10, 36, 108, 26, true); });
 }
 
 }  // namespace garden

@@ -49,8 +49,11 @@ void WriteIconStrip(const Output& out, const std::string& file, int w, int h, co
   Brighten(bright, 1.18);
 
   Canvas halo(w, h);
-  PaintSilhouette(halo.cr(), icon, colour::kCream, 1, 2.5);
+  PaintSilhouette(halo.cr(), icon, colour::kCream, 1, 1.5);
   BoxBlur(halo, 2, 2);
+  // Glows fade out before the cell's edge, never cut off by it.
+  FadeEdges(rim, 3);
+  FadeEdges(halo, 3);
 
   Canvas strip(3 * w, h);
   cairo_t* cr = strip.cr();

@@ -13,7 +13,7 @@ namespace garden {
 using Drawing = std::function<void(cairo_t*)>;
 
 // `art` as drawn, scaled to fit a w x h cell less `margin` on every side, centred.
-Drawing Fitted(const Art& art, double w, double h, double margin = 5);
+Drawing Fitted(const Art& art, double w, double h, double margin = 7);
 // `art` scaled by `scale` with its box's bottom centre at (x, y).
 Drawing Placed(const Art& art, double x, double y, double scale);
 

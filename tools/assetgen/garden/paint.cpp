@@ -260,6 +260,24 @@ void Brighten(Canvas& canvas, double factor) {
   cairo_surface_mark_dirty(canvas.surface());
 }
 
+void FadeEdges(Canvas& canvas, int width) {
+  cairo_surface_flush(canvas.surface());
+  const int w = canvas.width(), h = canvas.height();
+  const int stride = cairo_image_surface_get_stride(canvas.surface()) / 4;
+  auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface()));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int distance = std::min({x, y, w - 1 - x, h - 1 - y});
+      if (distance >= width) continue;
+      const double k = static_cast<double>(distance) / width;
+      std::uint32_t& p = data[y * stride + x];
+      std::uint32_t v = 0;
+      for (int c = 0; c < 4; ++c) v |= static_cast<std::uint32_t>(((p >> (8 * c)) & 0xff) * k) << (8 * c);
+      p = v;
+    }
+  cairo_surface_mark_dirty(canvas.surface());
+}
+
 bool OpaqueBounds(const Canvas& canvas, int minAlpha, int& x0, int& y0, int& x1, int& y1) {
   cairo_surface_flush(canvas.surface());
   const int stride = cairo_image_surface_get_stride(canvas.surface()) / 4;

@@ -56,6 +56,8 @@ void BoxBlur(Canvas& canvas, int radius, int passes = 3);
 void ThresholdAlpha(Canvas& canvas, Rgb colour);
 // Every colour channel multiplied by `factor` (kept within the pixel's alpha): brighter, same hue.
 void Brighten(Canvas& canvas, double factor);
+// Pixels within `width` of the canvas's edge faded out towards it (the edge row itself clear).
+void FadeEdges(Canvas& canvas, int width);
 // The smallest rectangle holding every pixel with alpha above `minAlpha`; false when there is none.
 bool OpaqueBounds(const Canvas& canvas, int minAlpha, int& x0, int& y0, int& x1, int& y1);
 // Paints `colour` through the alpha of `shape` (placed at its own origin), spread by `grow` pixels.
