@@ -181,7 +181,7 @@ Art Birch() {
   return art;
 }
 
-Art Oak() {  // a lemon tree in a terracotta pot
+Art LemonTree() {  // in a terracotta pot
   Art art{128, 165, nullptr};
   art.foot = BaseFootprint(art.width, art.height, 64, 0.48, 0.14);
   art.draw = [](cairo_t* cr) {
@@ -234,7 +234,7 @@ Art RedShrub() {
   return art;
 }
 
-Art BoxShrub() {  // a hydrangea with blue flower heads
+Art Hydrangea() {  // blue flower heads
   Art art{104, 98, nullptr};
   art.foot = BaseFootprint(art.width, art.height, 52, 0.62, 0.2);
   art.draw = [](cairo_t* cr) {
@@ -253,7 +253,7 @@ Art BoxShrub() {  // a hydrangea with blue flower heads
   return art;
 }
 
-Art BerryShrub() {  // a lilac bush with purple plumes
+Art Lilac() {  // purple plumes
   Art art{122, 116, nullptr};
   art.foot = BaseFootprint(art.width, art.height, 61, 0.6, 0.2);
   art.draw = [](cairo_t* cr) {
