@@ -1,0 +1,37 @@
+// Between the start-up, the event pump and the test switches (system.cpp, input.cpp,
+// testing.cpp): reading the switches, the test log and the scripted input.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform_internal {
+
+// Turns the test switches on from the environment (see platform/testing.h).
+void ReadTestSwitches();
+
+// One flip's step of the virtual clock: 1/60 s.
+void AdvanceVirtualClockOneFrame();
+
+// Appends one line to the PELWYN_TEST_LOG file; false when no test log is set.
+bool AppendTestLog(const std::string& line);
+
+// One line of an input script: "<frame> <op> <args>".
+struct ScriptCommand {
+  long frame = 0;
+  std::string op;    // move, down, up, keydown, keyup, key, type, char, capture, close
+  int a = 0, b = 0;  // X Y for move; the button, key or character code for the others
+  std::string text;  // the text of type, the file of capture
+};
+
+// nullopt for a line that is not a valid command (comments and blank lines included).
+std::optional<ScriptCommand> ParseScriptLine(const std::string& line);
+
+// Replaces the scripted input with the commands of the file; invalid lines are reported on
+// standard error and skipped. False when the file cannot be read.
+bool LoadScript(const std::string& path);
+
+// Feeds the scripted input whose frame has come (the frame count of the flips so far).
+void RunDueScript();
+
+}  // namespace platform_internal

@@ -1,0 +1,271 @@
+#include "graphics_fixture.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/testing.h"
+
+namespace {
+
+class Drawing : public DisplayTest {
+ protected:
+  // A picture of one colour, sampled by the nearest pixel unless told otherwise.
+  Image Solid(int width, int height, Rgba colour, int flags = 0) {
+    return LoadImage(scratch_.Png("solid.png", SolidPixmap(width, height, colour)), flags);
+  }
+
+  // Clears to `background` and draws with alpha blending from a clean state.
+  void Background(Rgba background) {
+    SetClsColor(background[0], background[1], background[2]);
+    Cls();
+    SetBlend(ALPHABLEND);
+  }
+};
+
+TEST_F(Drawing, BlendModesCombinePictureAlphaAndColourWithTheCanvas) {
+  struct Case {
+    const char* name;
+    int blend;
+    int pictureAlpha;
+    float drawAlpha;
+    Rgba expected;  // red picture over (0, 0, 200)
+  };
+  const Case cases[] = {
+      {"picture alpha", ALPHABLEND, 128, 1.0f, {128, 0, 100, 255}},
+      {"drawing alpha", ALPHABLEND, 255, 0.5f, {128, 0, 100, 255}},
+      {"both alphas multiply", ALPHABLEND, 128, 0.5f, {64, 0, 150, 255}},
+      {"alpha above 1 is opaque", ALPHABLEND, 255, 1.6f, {255, 0, 0, 255}},
+      {"mask blend blends", MASKBLEND, 128, 1.0f, {128, 0, 100, 255}},
+      {"light blend adds", LIGHTBLEND, 255, 0.5f, {128, 0, 200, 255}},
+      {"shade blend multiplies", SHADEBLEND, 255, 1.0f, {0, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image picture = Solid(4, 4, {255, 0, 0, c.pictureAlpha});
+    Background({0, 0, 200, 255});
+    SetBlend(c.blend);
+    SetAlpha(c.drawAlpha);
+    DrawImage(picture, 10, 10);
+    EXPECT_TRUE(Near(CanvasPixel(11, 11), c.expected));
+  }
+}
+
+TEST_F(Drawing, SolidBlendIgnoresAlpha) {
+  Image picture = Solid(4, 4, {255, 0, 0, 128});
+  Background({0, 0, 200, 255});
+  SetBlend(SOLIDBLEND);
+  SetAlpha(0.5f);
+  DrawImage(picture, 10, 10);
+  EXPECT_TRUE(Near(CanvasPixel(11, 11), {255, 0, 0, 255}));
+}
+
+TEST_F(Drawing, ColourTintsPictures) {
+  Image picture = Solid(4, 4, {255, 255, 255, 255});
+  Background({0, 0, 0, 255});
+  SetColor(255, 128, 0);
+  DrawImage(picture, 10, 10);
+  EXPECT_TRUE(Near(CanvasPixel(11, 11), {255, 128, 0, 255}));
+}
+
+TEST_F(Drawing, PicturesScaleAboutTheirHandle) {
+  struct Case {
+    const char* name;
+    bool midHandle;
+    float scale;
+    int left, right;  // first and last covered column for a 4x4 picture drawn at x = 100
+  };
+  const Case cases[] = {
+      {"top-left handle, scale 1", false, 1, 100, 103}, {"top-left handle, scale 2", false, 2, 100, 107},
+      {"mid handle, scale 1", true, 1, 98, 101},        {"mid handle, scale 2", true, 2, 96, 103},
+      {"mid handle, scale 0.5", true, 0.5f, 99, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image picture = Solid(4, 4, {255, 255, 255, 255});
+    if (c.midHandle) MidHandleImage(picture);
+    Background({0, 0, 0, 255});
+    SetScale(c.scale, c.scale);
+    DrawImage(picture, 100, 100);
+    SetScale(1, 1);
+    EXPECT_EQ(CanvasPixel(c.left - 1, c.left)[0], 0);
+    EXPECT_EQ(CanvasPixel(c.left, c.left)[0], 255);
+    EXPECT_EQ(CanvasPixel(c.right, c.right)[0], 255);
+    EXPECT_EQ(CanvasPixel(c.right + 1, c.right)[0], 0);
+  }
+}
+
+TEST_F(Drawing, FractionalPositionsAreKeptWhenFiltered) {
+  // Black and white halves: half a pixel to the right, the pixel between them turns grey.
+  auto pixmap = SolidPixmap(2, 1, {0, 0, 0, 255});
+  SetPixel(pixmap, 1, 0, {255, 255, 255, 255});
+  Image picture = LoadImage(scratch_.Png("halves.png", pixmap), FILTEREDIMAGE);
+  Background({0, 0, 0, 255});
+  DrawImage(picture, 100, 10);
+  DrawImage(picture, 200.5f, 10);
+  EXPECT_EQ(CanvasPixel(101, 10)[0], 255);
+  EXPECT_NEAR(CanvasPixel(201, 10)[0], 128, 3);
+}
+
+TEST_F(Drawing, NoneAndMissingFramesDrawNothing) {
+  Image strip = Solid(4, 4, {255, 255, 255, 255});
+  Background({0, 0, 0, 255});
+  DrawImage(nullptr, 0, 0);
+  DrawImage(strip, 0, 0, 1);
+  DrawImage(strip, 0, 0, -1);
+  DrawImage(CreateImage(0, 0, 1, -1), 0, 0);
+  EXPECT_EQ(CanvasPixel(1, 1)[0], 0);
+}
+
+TEST_F(Drawing, RectanglesGrowFromTheirCornerInAnyDirection) {
+  struct Case {
+    const char* name;
+    float x, width, scale;
+    int first, last;  // covered columns
+  };
+  const Case cases[] = {
+      {"plain", 200, 50, 1, 200, 249},
+      {"negative width extends left", 200, -50, 1, 150, 199},
+      {"fractional width keeps its fraction", 425, 184.0f / 19, 1, 425, 434},
+      {"scaled from the top-left", 200, 10, 2, 200, 219},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Background({0, 0, 0, 255});
+    SetColor(255, 0, 0);
+    SetScale(c.scale, 1);
+    DrawRect(c.x, 100, c.width, 10);
+    SetScale(1, 1);
+    EXPECT_EQ(CanvasPixel(c.first - 1, 105)[0], 0);
+    EXPECT_EQ(CanvasPixel(c.first, 105)[0], 255);
+    EXPECT_EQ(CanvasPixel(c.last, 105)[0], 255);
+    EXPECT_EQ(CanvasPixel(c.last + 1, 105)[0], 0);
+  }
+}
+
+TEST_F(Drawing, RectanglesUseColourAndAlpha) {
+  Background({0, 0, 200, 255});
+  SetColor(255, 0, 0);
+  SetAlpha(0.5f);
+  DrawRect(10, 10, 5, 5);
+  EXPECT_TRUE(Near(CanvasPixel(12, 12), {128, 0, 100, 255}));
+}
+
+TEST_F(Drawing, ViewportClipsDrawingButNotCls) {
+  Background({0, 0, 0, 255});
+  SetViewport(100, 100, 50, 50);
+  SetColor(255, 0, 0);
+  DrawRect(0, 0, 1024, 768);
+  SetColor(255, 255, 255);
+  DrawImage(Solid(1024, 768, {0, 255, 0, 255}), 0, 0);
+  EXPECT_EQ(CanvasPixel(99, 100), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(CanvasPixel(100, 100), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(CanvasPixel(149, 149), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(CanvasPixel(150, 149), (Rgba{0, 0, 0, 255}));
+
+  SetClsColor(10, 20, 30);
+  Cls();
+  EXPECT_EQ(CanvasPixel(0, 0), (Rgba{10, 20, 30, 255}));
+  EXPECT_EQ(CanvasPixel(1023, 767), (Rgba{10, 20, 30, 255}));
+}
+
+TEST_F(Drawing, ViewportSurvivesFlip) {
+  SetViewport(0, 0, 10, 10);
+  Flip(0);
+  Background({0, 0, 0, 255});
+  SetColor(255, 0, 0);
+  DrawRect(0, 0, 100, 100);
+  EXPECT_EQ(CanvasPixel(20, 20)[0], 0);
+}
+
+TEST_F(Drawing, CanvasKeepsItsPictureAcrossFlip) {
+  Background({0, 0, 0, 255});
+  SetColor(0, 0, 255);
+  DrawRect(5, 5, 10, 10);
+  Flip(0);
+  EXPECT_EQ(CanvasPixel(6, 6), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(Drawing, OpeningADisplayResetsTheDrawingStateAndKeepsPictures) {
+  Image picture = Solid(4, 4, {0, 255, 0, 255});
+  DrawImage(picture, 0, 0);  // made a texture for the first display
+  SetBlend(ALPHABLEND);
+  SetAlpha(0.3f);
+  SetColor(1, 2, 3);
+  SetScale(2, 3);
+  SetViewport(5, 5, 5, 5);
+  SetClsColor(9, 9, 9);
+  SetImageFont(LoadImageFont(BundleFont(), 20));
+  EndGraphics();
+  graphics_ = Graphics(1024, 768, 0, 60, 0);
+
+  int r, g, b;
+  GetColor(r, g, b);
+  float sx, sy;
+  GetScale(sx, sy);
+  EXPECT_EQ(GetAlpha(), 1.0f);
+  EXPECT_EQ((Rgba{r, g, b, 0}), (Rgba{255, 255, 255, 0}));
+  EXPECT_EQ(sx, 1.0f);
+  EXPECT_EQ(sy, 1.0f);
+  EXPECT_EQ(GetImageFont(), nullptr);
+  Cls();
+  EXPECT_EQ(CanvasPixel(500, 500), (Rgba{0, 0, 0, 255}));
+  // Solid blend and the full viewport: the picture lands far from the old viewport.
+  DrawImage(picture, 600, 600);
+  EXPECT_EQ(CanvasPixel(601, 601), (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(Drawing, PicturesOutliveTheirDisplay) {
+  Image picture = Solid(4, 4, {0, 255, 0, 255});
+  DrawImage(picture, 0, 0);
+  EndGraphics();
+  DrawImage(picture, 0, 0);  // no display: nothing happens
+  picture.reset();           // its texture went with the display; nothing to free
+  SUCCEED();
+}
+
+TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
+  Image picture = Solid(4, 4, {0, 255, 0, 255});
+  testing_hooks::StartDrawLog();
+  Cls();
+  SetBlend(ALPHABLEND);
+  SetColor(10, 20, 30);
+  SetAlpha(0.25f);
+  SetScale(2, 3);
+  DrawImage(picture, 7.5f, 8, 0);
+  DrawRect(1, 2, -3, 4);
+  SetImageFont(nullptr);
+  DrawText("Hi", 5, 6);
+  auto log = testing_hooks::TakeDrawLog();
+  testing_hooks::StopDrawLog();
+  DrawRect(0, 0, 1, 1);
+
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].op, "cls");
+  EXPECT_EQ(log[1].op, "image");
+  EXPECT_EQ(log[1].image, ImagePath(picture));
+  EXPECT_EQ(log[1].x, 7.5f);
+  EXPECT_EQ(log[1].width, 8.0f);
+  EXPECT_EQ(log[1].height, 12.0f);
+  EXPECT_EQ(log[1].alpha, 0.25f);
+  EXPECT_EQ(log[1].blend, ALPHABLEND);
+  EXPECT_EQ((Rgba{log[1].red, log[1].green, log[1].blue, 0}), (Rgba{10, 20, 30, 0}));
+  EXPECT_EQ(log[2].op, "rect");
+  EXPECT_EQ(log[2].width, -3.0f);
+  EXPECT_EQ(log[2].scaleY, 3.0f);
+  EXPECT_EQ(log[3].op, "text");
+  EXPECT_EQ(log[3].text, "Hi");
+  EXPECT_EQ(log[3].font, "");
+  EXPECT_TRUE(testing_hooks::TakeDrawLog().empty());
+}
+
+TEST(DrawingWithoutDisplay, CallsAreLoggedButDrawNothing) {
+  EndGraphics();
+  testing_hooks::StartDrawLog();
+  Cls();
+  DrawRect(0, 0, 10, 10);
+  auto log = testing_hooks::TakeDrawLog();
+  testing_hooks::StopDrawLog();
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(GrabPixmap(0, 0, 1, 1), nullptr);
+  EXPECT_EQ(GraphicsWidth(), 0);
+}
+
+}  // namespace

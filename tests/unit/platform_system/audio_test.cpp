@@ -1,0 +1,156 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "platform/testing.h"
+#include "system_fixture.h"
+
+namespace {
+
+void PutLE(std::string& bytes, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A mono 16-bit PCM WAV file holding a quiet tone.
+std::string ToneWav(double seconds) {
+  constexpr std::uint32_t kRate = 22050;
+  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
+  std::string wav = "RIFF";
+  PutLE(wav, 36 + samples * 2, 4);
+  wav += "WAVEfmt ";
+  PutLE(wav, 16, 4);
+  PutLE(wav, 1, 2);  // PCM
+  PutLE(wav, 1, 2);  // mono
+  PutLE(wav, kRate, 4);
+  PutLE(wav, kRate * 2, 4);
+  PutLE(wav, 2, 2);
+  PutLE(wav, 16, 2);
+  wav += "data";
+  PutLE(wav, samples * 2, 4);
+  for (std::uint32_t i = 0; i < samples; ++i) {
+    PutLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.05))), 2);
+  }
+  return wav;
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartPlatformOnce();
+    tone_ = dir_.Write("tone.wav", ToneWav(5));
+  }
+  void TearDown() override { testing_hooks::StopAudioLog(); }
+
+  ScratchDir dir_;
+  std::string tone_;
+};
+
+TEST_F(AudioTest, MissingOrUndecodableFilesGiveNoSound) {
+  const std::string junk = dir_.Write("junk.ogg", "not a sound at all");
+  for (const int flags : {0, SOUND_LOOP}) {
+    SCOPED_TRACE(flags);
+    EXPECT_EQ(LoadSound(dir_ / "missing.ogg", flags), nullptr);
+    EXPECT_EQ(LoadSound(junk, flags), nullptr);
+    EXPECT_NE(LoadSound(tone_, flags), nullptr);
+  }
+}
+
+TEST_F(AudioTest, EveryPlayStartsANewChannel) {
+  const Sound sound = LoadSound(tone_);
+  ASSERT_NE(sound, nullptr);
+  std::vector<Channel> channels;
+  for (int i = 0; i < 20; ++i) channels.push_back(PlaySound(sound));  // more than the mixer starts with
+  for (const auto& channel : channels) {
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(ChannelPlaying(channel));
+  }
+  StopChannel(channels[0]);
+  EXPECT_FALSE(ChannelPlaying(channels[0]));
+  EXPECT_TRUE(ChannelPlaying(channels[1])) << "stopping one channel leaves the others";
+  for (const auto& channel : channels) StopChannel(channel);
+}
+
+TEST_F(AudioTest, OldHandleDoesNotTouchAReusedChannel) {
+  const Sound sound = LoadSound(tone_);
+  const Channel first = PlaySound(sound);
+  StopChannel(first);
+  const Channel second = PlaySound(sound);  // may reuse the first one's mixer channel
+  StopChannel(first);
+  SetChannelVolume(first, 0);
+  EXPECT_TRUE(ChannelPlaying(second));
+  EXPECT_FALSE(ChannelPlaying(first));
+  StopChannel(second);
+}
+
+TEST_F(AudioTest, SoundPlaysOnAfterTheProgramLetsGoOfIt) {
+  Channel channel = PlaySound(LoadSound(tone_));
+  EXPECT_TRUE(ChannelPlaying(channel));
+  StopChannel(channel);
+}
+
+TEST_F(AudioTest, LoopingSoundIsTheOneMusicStream) {
+  const Channel first = PlaySound(LoadSound(tone_, SOUND_LOOP));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(ChannelPlaying(first));
+  const Channel second = PlaySound(LoadSound(tone_, SOUND_LOOP));
+  EXPECT_FALSE(ChannelPlaying(first)) << "the new track takes the old one's place";
+  StopChannel(first);
+  EXPECT_TRUE(ChannelPlaying(second)) << "the old handle cannot stop the new track";
+  StopChannel(second);
+  EXPECT_FALSE(ChannelPlaying(second));
+}
+
+TEST_F(AudioTest, NoSoundAndNoChannelDoNothing) {
+  EXPECT_EQ(PlaySound(nullptr), nullptr);
+  SetChannelVolume(nullptr, 0.5f);
+  StopChannel(nullptr);
+  EXPECT_FALSE(ChannelPlaying(nullptr));
+}
+
+TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
+  const Sound sound = LoadSound(tone_);
+  testing_hooks::StartAudioLog();
+  const Channel a = PlaySound(sound);
+  const Channel b = PlaySound(sound);
+  SetChannelVolume(b, 0.25f);
+  StopChannel(a);
+  StopChannel(b);
+  const auto log = testing_hooks::TakeAudioLog();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].op, "play");
+  EXPECT_EQ(log[0].path, tone_);
+  EXPECT_NE(log[0].channel, log[1].channel);
+  EXPECT_EQ(log[2].op, "volume");
+  EXPECT_EQ(log[2].channel, log[1].channel);
+  EXPECT_FLOAT_EQ(log[2].volume, 0.25f);
+  EXPECT_EQ(log[3].op, "stop");
+  EXPECT_EQ(log[3].channel, log[0].channel);
+  EXPECT_TRUE(testing_hooks::TakeAudioLog().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Started in a child process of its own, on a sound driver that cannot open: sounds must still
+// load and play (silently) on the fallback driver.
+TEST(AudioStartTest, WithoutASoundDeviceSoundsStillPlay) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        StartPlatformOnce();
+        ScratchDir dir;
+        const Sound sound = LoadSound(dir.Write("tone.wav", ToneWav(1)));
+        const bool playing = ChannelPlaying(PlaySound(sound));
+        std::filesystem::remove_all(dir.path());
+        std::_Exit(playing ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "system_fixture.h"
+
+namespace {
+
+std::vector<std::string> ReadAllLines(const std::string& path) {
+  std::vector<std::string> lines;
+  const Stream stream = ReadFile(path);
+  while (!Eof(stream)) lines.push_back(ReadLine(stream));
+  EXPECT_EQ(ReadLine(stream), "") << "a read at the end gives an empty line";
+  CloseStream(stream);
+  return lines;
+}
+
+TEST(ReadLineTest, SplitsBytesIntoLines) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Roses\ngfx/backgrounds/park\n", {"Roses", "gfx/backgrounds/park"}},
+      {"Roses\r\n0\r\n", {"Roses", "0"}},
+      {"21?512?400", {"21?512?400"}},              // no line end after the last line
+      {"a\r\rb\r\n", {"ab"}},                      // every carriage return is dropped
+      {std::string("ab\0cd\n", 6), {"ab", "cd"}},  // a zero byte ends a line too
+      {"a\n\n", {"a", ""}},
+      {"", {}},
+  };
+  ScratchDir dir;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadAllLines(dir.Write("case.sav", c.bytes)), c.lines) << "bytes: " << c.bytes;
+  }
+}
+
+TEST(ReadLineTest, EofOnlyOnceEveryByteIsRead) {
+  ScratchDir dir;
+  const Stream stream = ReadFile(dir.Write("garden.sav", "one\r\ntwo\r\n"));
+  ASSERT_NE(stream, nullptr);
+  EXPECT_FALSE(Eof(stream));
+  EXPECT_EQ(ReadLine(stream), "one");
+  EXPECT_FALSE(Eof(stream));
+  EXPECT_EQ(ReadLine(stream), "two");
+  EXPECT_TRUE(Eof(stream)) << "a file as written ends right after its last line";
+}
+
+TEST(StreamTest, MissingFilesAndNoStream) {
+  ScratchDir dir;
+  EXPECT_EQ(ReadFile(dir / "missing.ini"), nullptr);
+  EXPECT_EQ(WriteFile(dir / "no-such-folder/options.ini"), nullptr);
+  EXPECT_EQ(ReadLine(nullptr), "");
+  EXPECT_TRUE(Eof(nullptr));
+  EXPECT_FALSE(WriteLine(nullptr, "x"));
+  CloseStream(nullptr);
+}
+
+TEST(WriteLineTest, WritesBytesWithCrLf) {
+  ScratchDir dir;
+  const std::string path = dir.Write("options.ini", "an older and much longer file\r\n");
+  const Stream stream = WriteFile(path);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(WriteLine(stream, "fullScreen=1"));
+  EXPECT_TRUE(WriteLine(stream, "Zo\xE9 \xFF"));
+  EXPECT_TRUE(WriteLine(stream, ""));
+  CloseFile(stream);
+  EXPECT_EQ(ReadBytes(path), "fullScreen=1\r\nZo\xE9 \xFF\r\n\r\n");
+}
+
+TEST(WriteLineTest, ReportsAFullDisk) {
+  const Stream stream = WriteFile("/dev/full");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_FALSE(WriteLine(stream, "helpShow=0"));
+}
+
+TEST(PathPiecesTest, WorkOnTheLastElementOnly) {
+  struct Case {
+    std::string path, ext, stripExt, stripDir, stripAll;
+  };
+  const Case cases[] = {
+      {"/home/u/data/save12.sav", "sav", "/home/u/data/save12", "save12.sav", "save12"},
+      {"sfx/plac/birds.ogg", "ogg", "sfx/plac/birds", "birds.ogg", "birds"},
+      {"pelwyn.app/contents/data", "", "pelwyn.app/contents/data", "data", "data"},
+      {"gfx/backgrounds/park", "", "gfx/backgrounds/park", "park", "park"},
+      {"archive.tar.gz", "gz", "archive.tar", "archive.tar.gz", "archive.tar"},
+      {"sfx/wioska/..", "", "sfx/wioska/.", "..", "."},
+      {"b.OGG", "OGG", "b", "b.OGG", "b"},
+      {"", "", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ExtractExt(c.path), c.ext);
+    EXPECT_EQ(StripExt(c.path), c.stripExt);
+    EXPECT_EQ(StripDir(c.path), c.stripDir);
+    EXPECT_EQ(StripAll(c.path), c.stripAll);
+  }
+}
+
+TEST(ReadDirTest, ListsEveryEntryWithDotAndDotDot) {
+  ScratchDir dir;
+  dir.Write("a.ogg", "x");
+  dir.Write("sub/b.ogg", "x");
+  const Dir listing = ReadDir(dir.path().string());
+  ASSERT_NE(listing, nullptr);
+  std::vector<std::string> names;
+  for (std::string name = NextFile(listing); !name.empty(); name = NextFile(listing)) names.push_back(name);
+  EXPECT_EQ(NextFile(listing), "") << "stays exhausted";
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "a.ogg", "sub"}));
+  CloseDir(listing);
+  EXPECT_EQ(NextFile(listing), "") << "a closed listing gives nothing";
+}
+
+TEST(ReadDirTest, MissingFolderGivesNone) {
+  ScratchDir dir;
+  EXPECT_EQ(ReadDir(dir / "sfx/nothing"), nullptr);
+  EXPECT_EQ(NextFile(nullptr), "");
+  CloseDir(nullptr);
+}
+
+TEST(FolderTest, FileTypeCreateAndDelete) {
+  ScratchDir dir;
+  const std::string file = dir.Write("save1.sav", "Roses\r\n");
+  EXPECT_EQ(FileType(file), FILETYPE_FILE);
+  EXPECT_EQ(FileType(dir.path().string()), FILETYPE_DIR);
+  EXPECT_EQ(FileType(dir / "save2.sav"), FILETYPE_NONE);
+
+  const std::string deep = dir / "Library/Preferences/tolmera/pelwyn/data";
+  EXPECT_FALSE(CreateDir(deep)) << "without recursion a missing parent is not made";
+  EXPECT_TRUE(CreateDir(deep, true));
+  EXPECT_EQ(FileType(deep), FILETYPE_DIR);
+  EXPECT_TRUE(CreateDir(deep, true)) << "an existing folder counts as made";
+
+  EXPECT_FALSE(DeleteFile(deep)) << "folders are not deleted";
+  EXPECT_TRUE(DeleteFile(file));
+  EXPECT_EQ(FileType(file), FILETYPE_NONE);
+  EXPECT_FALSE(DeleteFile(file));
+}
+
+TEST(FolderTest, CopyDirCopiesNestedFolders) {
+  ScratchDir dir;
+  dir.Write("data/options.ini", "fullScreen=0\r\n");
+  dir.Write("data/examples/save1.sav", "Roses\r\n");
+  dir.Write("data/examples/thumbs/save1.png", "png");
+  dir.Write("target/options.ini", "old");
+  for (const std::string target : {"new/user/data", "target"}) {
+    SCOPED_TRACE(target);
+    EXPECT_TRUE(CopyDir(dir / "data", dir / target));
+    EXPECT_EQ(ReadBytes(dir / (target + "/options.ini")), "fullScreen=0\r\n");
+    EXPECT_EQ(ReadBytes(dir / (target + "/examples/save1.sav")), "Roses\r\n");
+    EXPECT_EQ(ReadBytes(dir / (target + "/examples/thumbs/save1.png")), "png");
+  }
+  EXPECT_FALSE(CopyDir(dir / "missing", dir / "elsewhere"));
+  EXPECT_EQ(FileType(dir / "elsewhere"), FILETYPE_NONE);
+}
+
+TEST(FolderTest, ChangeDirMovesTheCurrentDirectory) {
+  ScratchDir dir;
+  dir.Write("pelwyn.app/contents/gfx/a.png", "x");
+  const std::string before = CurrentDir();
+  ASSERT_TRUE(ChangeDir(dir.path().string()));
+  EXPECT_TRUE(ChangeDir("pelwyn.app/contents/"));
+  EXPECT_EQ(FileType("gfx/a.png"), FILETYPE_FILE);
+  EXPECT_EQ(CurrentDir(), std::filesystem::canonical(dir.path() / "pelwyn.app/contents").string());
+  EXPECT_FALSE(ChangeDir("no-such-folder"));
+  ASSERT_TRUE(ChangeDir(before));
+}
+
+}  // namespace
