@@ -1,0 +1,274 @@
+#include "sounds/dsp.h"
+
+#include <algorithm>
+#include <cmath>
+
+int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
+
+double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+
+double DbToGain(double db) { return std::pow(10.0, db / 20); }
+
+Curve::Curve(std::initializer_list<std::pair<double, double>> points) : points_(points) {}
+
+Curve::Curve(std::vector<std::pair<double, double>> points) : points_(std::move(points)) {}
+
+double Curve::At(double t) const {
+  if (t <= points_.front().first) return points_.front().second;
+  for (std::size_t i = 1; i < points_.size(); ++i) {
+    const auto& [t1, v1] = points_[i];
+    if (t < t1) {
+      const auto& [t0, v0] = points_[i - 1];
+      return v0 + (v1 - v0) * (t - t0) / (t1 - t0);
+    }
+  }
+  return points_.back().second;
+}
+
+Biquad Biquad::LowPass(double hz, double q) {
+  Biquad filter;
+  filter.SetLowPass(hz, q);
+  return filter;
+}
+
+Biquad Biquad::HighPass(double hz, double q) {
+  Biquad filter;
+  filter.SetHighPass(hz, q);
+  return filter;
+}
+
+Biquad Biquad::BandPass(double hz, double q) {
+  Biquad filter;
+  filter.SetBandPass(hz, q);
+  return filter;
+}
+
+namespace {
+
+// Keeps a cut-off safely below the Nyquist frequency, where the formulas break down.
+double Omega(double hz) { return kTwoPi * std::min(hz, 0.45 * kSampleRate) / kSampleRate; }
+
+}  // namespace
+
+void Biquad::SetLowPass(double hz, double q) {
+  const double w = Omega(hz), alpha = std::sin(w) / (2 * q), c = std::cos(w);
+  SetCoefficients((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+void Biquad::SetHighPass(double hz, double q) {
+  const double w = Omega(hz), alpha = std::sin(w) / (2 * q), c = std::cos(w);
+  SetCoefficients((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+void Biquad::SetBandPass(double hz, double q) {
+  const double w = Omega(hz), alpha = std::sin(w) / (2 * q), c = std::cos(w);
+  SetCoefficients(alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+void Biquad::SetCoefficients(double b0, double b1, double b2, double a0, double a1, double a2) {
+  b0_ = b0 / a0;
+  b1_ = b1 / a0;
+  b2_ = b2 / a0;
+  a1_ = a1 / a0;
+  a2_ = a2 / a0;
+}
+
+float Biquad::Process(float x) {
+  const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+  x2_ = x1_;
+  x1_ = x;
+  y2_ = y1_;
+  y1_ = y;
+  return static_cast<float>(y);
+}
+
+void Biquad::Apply(Mono& samples) {
+  for (float& s : samples) s = Process(s);
+}
+
+Mono WhiteNoise(Rng& rng, int count) {
+  Mono noise(count);
+  for (float& s : noise) s = static_cast<float>(rng.Uniform(-1, 1));
+  return noise;
+}
+
+Mono PinkNoise(Rng& rng, int count) {
+  // Sum of three leaky integrators at spread rates: a close fit to 1/f over the audible band.
+  Mono noise(count);
+  double b0 = 0, b1 = 0, b2 = 0;
+  for (float& s : noise) {
+    const double white = rng.Uniform(-1, 1);
+    b0 = 0.99765 * b0 + white * 0.0990460;
+    b1 = 0.96300 * b1 + white * 0.2965164;
+    b2 = 0.57000 * b2 + white * 1.0526913;
+    s = static_cast<float>((b0 + b1 + b2 + white * 0.1848) * 0.2);
+  }
+  return noise;
+}
+
+namespace {
+
+// Smooths the jump of a sawtooth over one sample, removing most of its aliasing.
+double PolyBlep(double phase, double step) {
+  if (phase < step) {
+    const double t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    const double t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Mono Sawtooth(const Curve& hz, double seconds) {
+  Mono wave(Samples(seconds));
+  double phase = 0;
+  for (std::size_t i = 0; i < wave.size(); ++i) {
+    const double step = hz.At(static_cast<double>(i) / kSampleRate) / kSampleRate;
+    wave[i] = static_cast<float>(2 * phase - 1 - PolyBlep(phase, step));
+    phase += step;
+    phase -= std::floor(phase);
+  }
+  return wave;
+}
+
+void MixInto(Mono& target, const Mono& source, int offset, double gain) {
+  const std::size_t start = static_cast<std::size_t>(std::max(offset, 0));
+  const std::size_t skip = static_cast<std::size_t>(std::max(-offset, 0));
+  if (skip >= source.size()) return;
+  if (target.size() < start + source.size() - skip) target.resize(start + source.size() - skip);
+  for (std::size_t i = skip; i < source.size(); ++i)
+    target[start + i - skip] += static_cast<float>(source[i] * gain);
+}
+
+void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, double pan) {
+  const double angle = (std::clamp(pan, -1.0, 1.0) + 1) * kPi / 4;
+  MixInto(target.left, source, offset, gain * std::cos(angle) * std::sqrt(2.0));
+  MixInto(target.right, source, offset, gain * std::sin(angle) * std::sqrt(2.0));
+  const std::size_t size = std::max(target.left.size(), target.right.size());
+  target.left.resize(size);
+  target.right.resize(size);
+}
+
+void Multiply(Mono& samples, const Curve& gain) {
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] *= static_cast<float>(gain.At(static_cast<double>(i) / kSampleRate));
+}
+
+void FadeEdges(Mono& samples, double fadeIn, double fadeOut) {
+  const int count = static_cast<int>(samples.size());
+  const int in = std::min(Samples(fadeIn), count), out = std::min(Samples(fadeOut), count);
+  // Raised-cosine ramps: no corner at either end of the fade.
+  for (int i = 0; i < in; ++i) samples[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / in));
+  for (int i = 0; i < out; ++i)
+    samples[count - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / out));
+}
+
+void FadeEdges(StereoBuffer& sound, double fadeIn, double fadeOut) {
+  FadeEdges(sound.left, fadeIn, fadeOut);
+  FadeEdges(sound.right, fadeIn, fadeOut);
+}
+
+void RemoveDc(Mono& samples) {
+  // A gentle high-pass at 20 Hz: takes out offsets without touching anything audible.
+  Biquad::HighPass(20).Apply(samples);
+}
+
+StereoBuffer Silence(int count) { return StereoBuffer{Mono(count), Mono(count)}; }
+
+namespace {
+
+// Loudest RMS over windows of 0.1 s, from the summed squares of every channel given.
+double LoudestWindow(const std::vector<const Mono*>& channels) {
+  const std::size_t count = channels.front()->size();
+  std::vector<double> energy(count + 1, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    double sum = 0;
+    for (const Mono* channel : channels) sum += (*channel)[i] * (*channel)[i];
+    energy[i + 1] = energy[i] + sum / channels.size();
+  }
+  const std::size_t window = std::min<std::size_t>(count, Samples(0.1));
+  double loudest = 0;
+  for (std::size_t end = window; end <= count; end += Samples(0.01))
+    loudest = std::max(loudest, (energy[end] - energy[end - window]) / window);
+  return std::sqrt(loudest);
+}
+
+void ScaleTo(const std::vector<Mono*>& channels, double loudnessDb, double peakDb) {
+  const std::vector<const Mono*> view(channels.begin(), channels.end());
+  const double loudness = LoudestWindow(view);
+  double peak = 0;
+  for (const Mono* channel : channels)
+    for (float s : *channel) peak = std::max(peak, static_cast<double>(std::fabs(s)));
+  if (loudness <= 0 || peak <= 0) return;
+  const double gain = std::min(DbToGain(loudnessDb) / loudness, DbToGain(peakDb) / peak);
+  for (Mono* channel : channels)
+    for (float& s : *channel) s = static_cast<float>(s * gain);
+}
+
+}  // namespace
+
+void Level(Mono& samples, double loudnessDb, double peakDb) { ScaleTo({&samples}, loudnessDb, peakDb); }
+
+void Level(StereoBuffer& sound, double loudnessDb, double peakDb) {
+  ScaleTo({&sound.left, &sound.right}, loudnessDb, peakDb);
+}
+
+namespace {
+
+constexpr int kCombLengths[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr int kAllPassLengths[] = {556, 441, 341, 225};
+constexpr int kStereoSpread = 23;  // the right channel's lines are this much longer
+
+}  // namespace
+
+Reverb::Reverb(double roomSize, double damping)
+    : feedback_(static_cast<float>(0.7 + 0.28 * roomSize)), damping_(static_cast<float>(0.4 * damping)) {
+  for (int length : kCombLengths) {
+    combsLeft_.push_back(Comb{std::vector<float>(length)});
+    combsRight_.push_back(Comb{std::vector<float>(length + kStereoSpread)});
+  }
+  for (int length : kAllPassLengths) {
+    passesLeft_.push_back(AllPass{std::vector<float>(length)});
+    passesRight_.push_back(AllPass{std::vector<float>(length + kStereoSpread)});
+  }
+}
+
+float Reverb::Run(std::vector<Comb>& combs, std::vector<AllPass>& passes, float input) {
+  float out = 0;
+  for (Comb& comb : combs) {
+    const float delayed = comb.line[comb.at];
+    comb.store = delayed * (1 - damping_) + comb.store * damping_;
+    comb.line[comb.at] = input + comb.store * feedback_;
+    comb.at = (comb.at + 1) % comb.line.size();
+    out += delayed;
+  }
+  for (AllPass& pass : passes) {
+    const float delayed = pass.line[pass.at];
+    pass.line[pass.at] = out + delayed * 0.5f;
+    pass.at = (pass.at + 1) % pass.line.size();
+    out = delayed - out;
+  }
+  return out;
+}
+
+std::pair<float, float> Reverb::Process(float input) {
+  constexpr float kInputGain = 0.015f;
+  return {Run(combsLeft_, passesLeft_, input * kInputGain),
+          Run(combsRight_, passesRight_, input * kInputGain)};
+}
+
+void AddReverb(StereoBuffer& sound, double wet, double roomSize, double damping, bool looped) {
+  Reverb room(roomSize, damping);
+  const std::size_t count = sound.left.size();
+  if (looped)
+    for (std::size_t i = 0; i < count; ++i) room.Process(sound.left[i] + sound.right[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto [left, right] = room.Process(sound.left[i] + sound.right[i]);
+    sound.left[i] += static_cast<float>(wet * left);
+    sound.right[i] += static_cast<float>(wet * right);
+  }
+}
