@@ -62,13 +62,11 @@ std::vector<int> Voicing(const Chord& chord, int lowest) {
   return notes;
 }
 
-}  // namespace
-
-StereoBuffer RenderLoop(const Song& song, std::uint64_t seed) {
+// Every note of the song mixed, with the tails that ring past the last bar.
+StereoBuffer RenderNotes(const Song& song, std::uint64_t seed) {
   Rng rng(seed);
   const double secondsPerBeat = 60 / song.bpm;
-  const int length = Samples(song.bars * 4 * secondsPerBeat);
-  StereoBuffer mix = Silence(length);
+  StereoBuffer mix = Silence(Samples(song.bars * 4 * secondsPerBeat));
   for (const Part& part : song.parts)
     for (const Note& note : part.notes) {
       // A player is never exactly on the grid nor exactly even: a few milliseconds late at
@@ -79,11 +77,28 @@ StereoBuffer RenderLoop(const Song& song, std::uint64_t seed) {
       const double pan = std::clamp(part.pan + rng.Uniform(-0.12, 0.12), -1.0, 1.0);
       MixInto(mix, Play(part.instrument, played, secondsPerBeat, rng), onset, part.gain, pan);
     }
+  return mix;
+}
+
+}  // namespace
+
+StereoBuffer RenderLoop(const Song& song, std::uint64_t seed) {
+  StereoBuffer mix = RenderNotes(song, seed);
+  const std::size_t length = Samples(song.bars * 4 * 60 / song.bpm);
   for (Mono* channel : {&mix.left, &mix.right}) {
     for (std::size_t i = length; i < channel->size(); ++i) (*channel)[i % length] += (*channel)[i];
     channel->resize(length);
   }
   AddReverb(mix, song.reverb, 0.8, 0.5, true);
+  return mix;
+}
+
+StereoBuffer RenderOnce(const Song& song, std::uint64_t seed, double seconds) {
+  StereoBuffer mix = RenderNotes(song, seed);
+  mix.left.resize(Samples(seconds));
+  mix.right.resize(Samples(seconds));
+  AddReverb(mix, song.reverb, 0.8, 0.5, false);
+  FadeEdges(mix, 0, 0.4);
   return mix;
 }
 

@@ -34,6 +34,8 @@ struct Song {
 // The song as one loop of exactly its bars: the tails of notes (and of the room) that ring past
 // the end are folded onto the beginning, so the loop plays on with no seam.
 StereoBuffer RenderLoop(const Song& song, std::uint64_t seed);
+// The song played once, with its room, cut to seconds with a short fade at the end.
+StereoBuffer RenderOnce(const Song& song, std::uint64_t seed, double seconds);
 
 // A chord held from beat for beats: its root's MIDI pitch class and the intervals above it.
 struct Chord {

@@ -3,13 +3,24 @@
 #include <future>
 
 #include "generators.h"
+#include "sounds/effects.h"
 #include "sounds/music.h"
 
 namespace {
 
+// Effects share one loudness so none stands out; peaks stay 3 dB under full scale.
+constexpr double kEffectLoudness = -14, kEffectPeak = -3;
+constexpr float kEffectQuality = 0.4f;
 // Music plays at half the music option's volume, under the effects: a little quieter than them.
 constexpr double kMusicLoudness = -17, kMusicPeak = -4;
 constexpr float kMusicQuality = 0.3f;
+
+void WriteEffect(const Output& out, const std::string& file, Mono clip) {
+  RemoveDc(clip);
+  FadeEdges(clip, 0.001, 0.01);  // no click where the clip starts or is cut
+  Level(clip, kEffectLoudness, kEffectPeak);
+  WriteOgg(out.Path("sfx/" + file), clip, kEffectQuality);
+}
 
 void WriteSong(const Output& out, const std::string& file, const Song& song, std::uint64_t seed) {
   StereoBuffer loop = RenderLoop(song, seed);
@@ -21,6 +32,23 @@ void WriteSong(const Output& out, const std::string& file, const Song& song, std
 
 void GenerateSounds(const Output& out) {
   const std::vector<std::function<void()>> jobs = {
+      [&] { WriteEffect(out, "przycisk.ogg", ButtonClick()); },
+      [&] { WriteEffect(out, "thumb.ogg", PaperFlick()); },
+      [&] { WriteEffect(out, "fontanna1.ogg", FountainSplash()); },
+      [&] { WriteEffect(out, "fontanna2.ogg", FountainGurgle()); },
+      [&] { WriteEffect(out, "fontanna3.ogg", FountainTrickle()); },
+      [&] { WriteEffect(out, "droga.ogg", GravelCrunch()); },
+      [&] { WriteEffect(out, "krzaczki.ogg", LeafRustle()); },
+      [&] { WriteEffect(out, "krzew.ogg", BushRustle()); },
+      [&] { WriteEffect(out, "kwiatki.ogg", FlowerPop()); },
+      [&] { WriteEffect(out, "krasnal.ogg", GnomeBoing()); },
+      [&] { WriteEffect(out, "trawa.ogg", GrassSwish()); },
+      [&] { WriteEffect(out, "usowanie.ogg", ShovelDig()); },
+      [&] {
+        StereoBuffer jingle = LogoJingle();
+        Level(jingle, kEffectLoudness, kEffectPeak);
+        WriteOgg(out.Path("sfx/intr.ogg"), jingle, kEffectQuality);
+      },
       [&] { WriteSong(out, "music1.ogg", WelcomeSong(), 101); },
       [&] { WriteSong(out, "music2.ogg", StrollSong(), 102); },
       [&] { WriteSong(out, "music3.ogg", SquareSong(), 103); },
