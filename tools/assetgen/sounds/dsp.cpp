@@ -144,13 +144,38 @@ void MixInto(Mono& target, const Mono& source, int offset, double gain) {
     target[start + i - skip] += static_cast<float>(source[i] * gain);
 }
 
-void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, double pan) {
+namespace {
+
+// Equal-power pan law: a sound is as loud in the middle as at either side.
+std::pair<double, double> PanGains(double pan) {
   const double angle = (std::clamp(pan, -1.0, 1.0) + 1) * kPi / 4;
-  MixInto(target.left, source, offset, gain * std::cos(angle) * std::sqrt(2.0));
-  MixInto(target.right, source, offset, gain * std::sin(angle) * std::sqrt(2.0));
+  return {std::cos(angle) * std::sqrt(2.0), std::sin(angle) * std::sqrt(2.0)};
+}
+
+void MixChannels(StereoBuffer& target, const Mono& left, double leftGain, const Mono& right, double rightGain,
+                 int offset) {
+  MixInto(target.left, left, offset, leftGain);
+  MixInto(target.right, right, offset, rightGain);
   const std::size_t size = std::max(target.left.size(), target.right.size());
   target.left.resize(size);
   target.right.resize(size);
+}
+
+} // namespace
+
+void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, double pan) {
+  const auto [left, right] = PanGains(pan);
+  MixChannels(target, source, gain * left, source, gain * right, offset);
+}
+
+void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, const Curve& pan) {
+  Mono left = source, right = source;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const auto [leftGain, rightGain] = PanGains(pan.At(static_cast<double>(i) / kSampleRate));
+    left[i] *= static_cast<float>(leftGain);
+    right[i] *= static_cast<float>(rightGain);
+  }
+  MixChannels(target, left, gain, right, gain, offset);
 }
 
 void Multiply(Mono& samples, const Curve& gain) {
@@ -198,7 +223,15 @@ double LoudestWindow(const std::vector<const Mono*>& channels) {
 }
 
 void ScaleTo(const std::vector<Mono*>& channels, double loudnessDb, double peakDb) {
-  const std::vector<const Mono*> view(channels.begin(), channels.end());
+  // The ear hears little of the lowest octaves, and small speakers play less: measure what is
+  // heard, above them.
+  std::vector<Mono> heard;
+  for (const Mono* channel : channels) {
+    heard.push_back(*channel);
+    Biquad::HighPass(120).Apply(heard.back());
+  }
+  std::vector<const Mono*> view;
+  for (const Mono& channel : heard) view.push_back(&channel);
   const double loudness = LoudestWindow(view);
   double peak = 0;
   for (const Mono* channel : channels)

@@ -61,6 +61,8 @@ Mono Sawtooth(const Curve& hz, double seconds);
 void MixInto(Mono& target, const Mono& source, int offset, double gain = 1);
 // The same into both channels with an equal-power pan (-1 left .. 1 right).
 void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, double pan);
+// The same with the pan following a curve over the source's own seconds: a sound passing by.
+void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, const Curve& pan);
 void Multiply(Mono& samples, const Curve& gain);  // gain over seconds
 void FadeEdges(Mono& samples, double fadeIn, double fadeOut);
 void FadeEdges(StereoBuffer& sound, double fadeIn, double fadeOut);

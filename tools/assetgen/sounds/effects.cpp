@@ -32,7 +32,7 @@ Mono ButtonClick() {
   FadeEdges(tick, 0, 0.004);
   MixInto(out, tick, 0, 0.15);
   Biquad::LowPass(5500).Apply(out);
-  out.resize(Samples(0.09));
+  out.resize(Samples(0.1));
   return out;
 }
 
@@ -91,7 +91,7 @@ Mono GravelCrunch() {
   const GrainShape stones{700, 5000, 0.002, 0.012};
   Mono out = Grains(rng, 0.45, Curve{{0, 500}, {0.12, 250}, {0.18, 20}, {0.22, 300}, {0.36, 60}, {0.42, 0}},
                     Curve{{0, 1}, {0.18, 0.6}, {0.22, 0.7}, {0.45, 0.3}}, stones);
-  MixInto(out, Thud(90, 0.035), 0, 0.5);
+  MixInto(out, Thud(100, 0.035), 0, 0.3);
   return out;
 }
 
@@ -165,7 +165,7 @@ Mono ShovelDig() {
           Grains(rng, 0.6, Curve{{0, 500}, {0.15, 200}, {0.2, 0}, {0.25, 120}, {0.5, 40}, {0.58, 0}},
                  Curve{{0, 1}, {0.2, 0.5}, {0.6, 0.3}}, {300, 2500, 0.003, 0.02}),
           0);
-  MixInto(out, Thud(70, 0.05), 0, 0.8);
+  MixInto(out, Thud(90, 0.05), 0, 0.4);
   out.resize(Samples(0.6));
   return out;
 }

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "generators.h"
+#include "sounds/ambience.h"
 #include "sounds/effects.h"
 #include "sounds/music.h"
 
@@ -14,6 +15,17 @@ constexpr float kEffectQuality = 0.4f;
 // Music plays at half the music option's volume, under the effects: a little quieter than them.
 constexpr double kMusicLoudness = -17, kMusicPeak = -4;
 constexpr float kMusicQuality = 0.3f;
+
+// Ambience plays at twice the music's volume, now and then over it: soft, never in the way.
+constexpr double kAmbienceLoudness = -27, kAmbiencePeak = -9;
+constexpr float kAmbienceQuality = 0.3f;
+
+void WritePack(const Output& out, AmbiencePack pack) {
+  for (std::size_t i = 0; i < pack.clips.size(); ++i) {
+    Level(pack.clips[i], kAmbienceLoudness, kAmbiencePeak);
+    WriteOgg(out.Path("sfx/" + pack.folder + "/" + std::to_string(i + 1) + ".ogg"), pack.clips[i], kAmbienceQuality);
+  }
+}
 
 void WriteEffect(const Output& out, const std::string& file, Mono clip) {
   RemoveDc(clip);
@@ -49,6 +61,11 @@ void GenerateSounds(const Output& out) {
         Level(jingle, kEffectLoudness, kEffectPeak);
         WriteOgg(out.Path("sfx/intr.ogg"), jingle, kEffectQuality);
       },
+      [&] { WritePack(out, ParkBirds()); },
+      [&] { WritePack(out, MarketVoices()); },
+      [&] { WritePack(out, FountainSquare()); },
+      [&] { WritePack(out, VillageAnimals()); },
+      [&] { WritePack(out, TownSquare()); },
       [&] { WriteSong(out, "music1.ogg", WelcomeSong(), 101); },
       [&] { WriteSong(out, "music2.ogg", StrollSong(), 102); },
       [&] { WriteSong(out, "music3.ogg", SquareSong(), 103); },

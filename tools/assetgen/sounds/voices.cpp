@@ -85,7 +85,7 @@ Mono Pluck(double hz, double seconds, double velocity) {
   std::vector<Partial> partials;
   for (int k = 1; k <= 14 && k * hz < 12000; ++k) {
     const double shape = std::fabs(std::sin(kPi * k * 0.2)) / std::pow(k, 1.1);
-    const double bright = std::pow(0.55 + 0.45 * velocity, k - 1);
+    const double bright = std::pow(0.68 + 0.3 * velocity, k - 1);
     partials.push_back({k * std::sqrt(1 + 0.00008 * k * k), shape * bright, ring / (1 + 0.45 * (k - 1))});
   }
   const double damp = seconds + 0.12;
@@ -131,7 +131,7 @@ Mono Pad(double hz, double seconds, double velocity) {
 }
 
 Mono Bass(double hz, double seconds, double velocity) {
-  static const Wavetable kTone({1, 0.28, 0.07, 0.02});
+  static const Wavetable kTone({1, 0.5, 0.22, 0.08, 0.03});
   const double release = 0.09;
   Mono out(Samples(seconds + release));
   for (std::size_t i = 0; i < out.size(); ++i) {
