@@ -9,7 +9,7 @@ namespace {
 // One clip in the making. Near sounds go in almost dry; far ones are dulled and sent into a
 // large room, which is what makes them sound far away rather than just quiet.
 class Clip {
-public:
+ public:
   explicit Clip(double seconds) : seconds_(seconds), near_(Silence(Samples(seconds))), far_(near_) {}
 
   Clip& Near(const Mono& sound, double at, double gain, double pan) {
@@ -41,7 +41,7 @@ public:
     return near_;
   }
 
-private:
+ private:
   double seconds_;
   StereoBuffer near_, far_;
 };
@@ -59,7 +59,7 @@ Mono PassingBy(Mono sound, double seconds) {
   return sound;
 }
 
-} // namespace
+}  // namespace
 
 AmbiencePack ParkBirds() {
   Rng rng(301);
@@ -110,15 +110,14 @@ AmbiencePack MarketVoices() {
                            .Far(Murmur(rng, 5.5, 16), 0, 0.9, 0.1)
                            .Passing(PassingBy(Cart(rng, 5.0), 5.0), 0.3, 0.7, Curve{{0, -0.8}, {5.0, 0.8}})
                            .Finish());
-  pack.clips.push_back(Clip(4.5)
-                           .Near(Murmur(rng, 4.5, 5), 0, 0.45, -0.3)
-                           .Far(Murmur(rng, 4.5, 14), 0, 0.9, 0.2)
-                           .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Far(Murmur(rng, 5.0, 18), 0, 0.9, 0)
-                           .Far(bell(1100), 0.8, 0.5, -0.6)
-                           .Passing(PassingBy(Footsteps(rng, 4.0, 2.0), 4.0), 0.5, 0.35, Curve{{0, 0.7}, {4.0, -0.5}})
-                           .Finish());
+  pack.clips.push_back(
+      Clip(4.5).Near(Murmur(rng, 4.5, 5), 0, 0.45, -0.3).Far(Murmur(rng, 4.5, 14), 0, 0.9, 0.2).Finish());
+  pack.clips.push_back(
+      Clip(5.0)
+          .Far(Murmur(rng, 5.0, 18), 0, 0.9, 0)
+          .Far(bell(1100), 0.8, 0.5, -0.6)
+          .Passing(PassingBy(Footsteps(rng, 4.0, 2.0), 4.0), 0.5, 0.35, Curve{{0, 0.7}, {4.0, -0.5}})
+          .Finish());
   return pack;
 }
 
@@ -131,10 +130,11 @@ AmbiencePack FountainSquare() {
                            .Near(PigeonCoo(rng), 0.9, 0.6, -0.5)
                            .Near(PigeonCoo(rng), 3.1, 0.4, 0.4)
                            .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(fountain(5.0), 0, 0.3, 0.1)
-                           .Passing(PassingBy(Footsteps(rng, 4.6, 1.9), 4.6), 0.2, 0.55, Curve{{0, -0.7}, {4.6, 0.7}})
-                           .Finish());
+  pack.clips.push_back(
+      Clip(5.0)
+          .Near(fountain(5.0), 0, 0.3, 0.1)
+          .Passing(PassingBy(Footsteps(rng, 4.6, 1.9), 4.6), 0.2, 0.55, Curve{{0, -0.7}, {4.6, 0.7}})
+          .Finish());
   pack.clips.push_back(Clip(4.5)
                            .Near(fountain(4.5), 0, 0.35, -0.1)
                            .Near(WingFlaps(rng), 1.4, 0.5, 0.3)
@@ -156,19 +156,14 @@ AmbiencePack VillageAnimals() {
                            .Near(Rooster(rng), 0.4, 0.5, -0.3)
                            .Far(Hens(rng, 4.0), 0.2, 0.4, 0.5)
                            .Finish());
-  pack.clips.push_back(Clip(4.0)
-                           .Near(Air(rng, 4.0), 0, 0.05, 0)
-                           .Far(Cow(rng), 0.5, 1.0, 0.4)
-                           .Finish());
+  pack.clips.push_back(Clip(4.0).Near(Air(rng, 4.0), 0, 0.05, 0).Far(Cow(rng), 0.5, 1.0, 0.4).Finish());
   pack.clips.push_back(Clip(4.0)
                            .Near(Air(rng, 4.0), 0, 0.05, 0)
                            .Near(Sheep(rng), 0.3, 0.5, -0.2)
                            .Far(Sheep(rng), 1.9, 0.7, 0.5)
                            .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(Air(rng, 5.0), 0, 0.05, 0)
-                           .Near(Hens(rng, 4.8), 0.1, 0.45, 0.2)
-                           .Finish());
+  pack.clips.push_back(
+      Clip(5.0).Near(Air(rng, 5.0), 0, 0.05, 0).Near(Hens(rng, 4.8), 0.1, 0.45, 0.2).Finish());
   pack.clips.push_back(Clip(4.5)
                            .Near(Air(rng, 4.5), 0, 0.05, 0)
                            .Far(DogBarks(rng), 0.6, 0.6, -0.6)

@@ -8,12 +8,12 @@
 #include "common/ogg.h"
 
 struct AmbiencePack {
-  std::string folder; // under sfx/
+  std::string folder;  // under sfx/
   std::vector<StereoBuffer> clips;
 };
 
-AmbiencePack ParkBirds();      // "parki": birdsong, a cuckoo far off
-AmbiencePack MarketVoices();   // "market": a murmuring crowd, a bell, a cart
-AmbiencePack FountainSquare(); // "plaza": splashing water, pigeons, footsteps
-AmbiencePack VillageAnimals(); // "wioska": rooster, cow, sheep, hens, a dog far away
-AmbiencePack TownSquare();     // "plac": church bells far away, wind, birds
+AmbiencePack ParkBirds();       // "parki": birdsong, a cuckoo far off
+AmbiencePack MarketVoices();    // "market": a murmuring crowd, a bell, a cart
+AmbiencePack FountainSquare();  // "plaza": splashing water, pigeons, footsteps
+AmbiencePack VillageAnimals();  // "wioska": rooster, cow, sheep, hens, a dog far away
+AmbiencePack TownSquare();      // "plac": church bells far away, wind, birds

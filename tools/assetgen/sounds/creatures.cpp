@@ -17,7 +17,8 @@ Formants Vowel(char vowel, double scale) {
   static const Table kVowels[] = {{'a', 730, 1090, 2440}, {'e', 530, 1840, 2480}, {'i', 300, 2250, 3000},
                                   {'o', 570, 840, 2410},  {'u', 320, 870, 2240},  {'m', 250, 900, 2200}};
   for (const Table& v : kVowels)
-    if (v.vowel == vowel) return {Curve{{0, v.f1 * scale}}, Curve{{0, v.f2 * scale}}, Curve{{0, v.f3 * scale}}};
+    if (v.vowel == vowel)
+      return {Curve{{0, v.f1 * scale}}, Curve{{0, v.f2 * scale}}, Curve{{0, v.f3 * scale}}};
   return Vowel('a', scale);
 }
 
@@ -46,19 +47,11 @@ void Harsh(Mono& samples, double drive) {
   for (float& s : samples) s = static_cast<float>(std::tanh(drive * s) / std::tanh(drive));
 }
 
-} // namespace
+}  // namespace
 
 Mono Whistle(double seconds, const Curve& hz, const Curve& amplitude, double overtone) {
-  Mono out(Samples(seconds));
-  double phase = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    phase += hz.At(t) / kSampleRate;
-    phase -= std::floor(phase);
-    out[i] = static_cast<float>(amplitude.At(t) *
-                                (std::sin(kTwoPi * phase) + overtone * std::sin(2 * kTwoPi * phase)));
-  }
-  return out;
+  return Sweep(
+      seconds, [&](double t) { return hz.At(t); }, [&](double t) { return amplitude.At(t); }, overtone);
 }
 
 Mono Voiced(Rng& rng, double seconds, const Curve& pitch, const Curve& amplitude, const Formants& formants,
@@ -115,13 +108,15 @@ Mono WarblerTrill(Rng& rng) {
   for (int i = 0; i < notes; ++i) {
     const double length = 0.045, low = base * (1 + 0.02 * i);
     MixInto(out,
-            Whistle(length, Curve{{0, low}, {length, low * 1.45}}, Curve{{0, 0}, {0.01, 1}, {0.035, 0.6}, {length, 0}}),
+            Whistle(length, Curve{{0, low}, {length, low * 1.45}},
+                    Curve{{0, 0}, {0.01, 1}, {0.035, 0.6}, {length, 0}}),
             Samples(t), 0.5 + 0.5 * i / notes);
     t += 0.072;
   }
   for (int i = 0; i < 3; ++i) {
     const double length = 0.09, high = base * 1.8 - 300 * i;
-    MixInto(out, Whistle(length, Curve{{0, high}, {length, high * 0.6}}, Curve{{0, 0}, {0.01, 1}, {length, 0}}),
+    MixInto(out,
+            Whistle(length, Curve{{0, high}, {length, high * 0.6}}, Curve{{0, 0}, {0.01, 1}, {length, 0}}),
             Samples(t), 0.9);
     t += 0.11;
   }
@@ -139,13 +134,16 @@ Mono BlackbirdPhrase(Rng& rng) {
     std::vector<std::pair<double, double>> pitch;
     for (double s = 0; s <= length + 0.01; s += 0.01)
       pitch.push_back({s, (start + (end - start) * s / length) * (1 + 0.015 * std::sin(kTwoPi * 18 * s))});
-    MixInto(out, Whistle(length, Curve(pitch), Curve{{0, 0}, {0.03, 1}, {length * 0.7, 0.8}, {length, 0}}, 0.25),
+    MixInto(out,
+            Whistle(length, Curve(pitch), Curve{{0, 0}, {0.03, 1}, {length * 0.7, 0.8}, {length, 0}}, 0.25),
             Samples(t), rng.Uniform(0.6, 1));
     t += length + rng.Uniform(0.04, 0.12);
   }
-  for (int i = 0; i < rng.Int(3, 6); ++i) {
+  const int twitters = rng.Int(3, 6);
+  for (int i = 0; i < twitters; ++i) {
     const double length = 0.03, top = rng.Uniform(5500, 7000);
-    MixInto(out, Whistle(length, Curve{{0, top}, {length, top * 0.75}}, Curve{{0, 0}, {0.005, 1}, {length, 0}}),
+    MixInto(out,
+            Whistle(length, Curve{{0, top}, {length, top * 0.75}}, Curve{{0, 0}, {0.005, 1}, {length, 0}}),
             Samples(t), 0.35);
     t += 0.045;
   }
@@ -158,27 +156,32 @@ Mono TitCall(Rng& rng) {
   const int pairs = rng.Int(3, 4);
   for (int i = 0; i < pairs; ++i) {
     const double t = i * 0.34;
-    MixInto(out, Whistle(0.09, Curve{{0, high}, {0.09, high * 0.96}}, Curve{{0, 0}, {0.015, 1}, {0.07, 0.8}, {0.09, 0}}),
+    MixInto(out,
+            Whistle(0.09, Curve{{0, high}, {0.09, high * 0.96}},
+                    Curve{{0, 0}, {0.015, 1}, {0.07, 0.8}, {0.09, 0}}),
             Samples(t), 0.8);
-    MixInto(out, Whistle(0.11, Curve{{0, low * 1.05}, {0.11, low}}, Curve{{0, 0}, {0.01, 1}, {0.08, 0.7}, {0.11, 0}}),
-            Samples(t + 0.12), 1);
+    MixInto(
+        out,
+        Whistle(0.11, Curve{{0, low * 1.05}, {0.11, low}}, Curve{{0, 0}, {0.01, 1}, {0.08, 0.7}, {0.11, 0}}),
+        Samples(t + 0.12), 1);
   }
   return out;
 }
 
 Mono Cuckoo() {
-  Mono out = Whistle(0.22, Curve{{0, 640}, {0.05, 680}, {0.22, 670}}, Curve{{0, 0}, {0.04, 1}, {0.16, 0.8}, {0.22, 0}},
-                     0.3);
-  MixInto(out,
-          Whistle(0.34, Curve{{0, 560}, {0.34, 545}}, Curve{{0, 0}, {0.05, 0.9}, {0.22, 0.7}, {0.34, 0}}, 0.3),
-          Samples(0.3));
+  Mono out = Whistle(0.22, Curve{{0, 640}, {0.05, 680}, {0.22, 670}},
+                     Curve{{0, 0}, {0.04, 1}, {0.16, 0.8}, {0.22, 0}}, 0.3);
+  MixInto(
+      out,
+      Whistle(0.34, Curve{{0, 560}, {0.34, 545}}, Curve{{0, 0}, {0.05, 0.9}, {0.22, 0.7}, {0.34, 0}}, 0.3),
+      Samples(0.3));
   return out;
 }
 
 Mono PigeonCoo(Rng& rng) {
   const double base = rng.Uniform(380, 430);
-  const Curve pitch{{0, base * 0.9}, {0.15, base}, {0.25, base * 0.95}, {0.45, base * 1.12}, {0.85, base * 0.92},
-                    {0.95, base},    {1.2, base * 0.9}};
+  const Curve pitch{{0, base * 0.9},     {0.15, base}, {0.25, base * 0.95}, {0.45, base * 1.12},
+                    {0.85, base * 0.92}, {0.95, base}, {1.2, base * 0.9}};
   Mono out = Whistle(1.2, pitch, Syllables({{0, 0.17}, {0.24, 0.88}, {0.95, 1.2}}, 0.04), 0.35);
   // The rolling "rr" of the long middle note.
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -193,17 +196,19 @@ Mono WingFlaps(Rng& rng) {
   Mono out;
   const int flaps = rng.Int(8, 12);
   for (int i = 0; i < flaps; ++i) {
-    Mono flap = SweptNoise(rng, 0.08, Curve{{0, 900}, {0.08, 1600}}, 0.8, Curve{{0, 0}, {0.008, 1}, {0.08, 0}});
+    Mono flap =
+        SweptNoise(rng, 0.08, Curve{{0, 900}, {0.08, 1600}}, 0.8, Curve{{0, 0}, {0.008, 1}, {0.08, 0}});
     MixInto(out, flap, Samples(i * 0.105 + rng.Uniform(0, 0.01)), std::pow(0.86, i));
   }
   return out;
 }
 
 Mono Rooster(Rng& rng) {
-  const Curve pitch = Unsteady(Curve{{0, 520}, {0.1, 560}, {0.13, 600}, {0.27, 680}, {0.5, 650},
-                                     {0.62, 720}, {1.1, 760}, {1.4, 600}},
-                               rng, 1.45, 0.035, 0.02);
-  const Formants throat = VowelPath({{0, 'o'}, {0.12, 'a'}, {0.26, 'u'}, {0.48, 'e'}, {0.62, 'o'}, {1.2, 'u'}}, 1.35);
+  const Curve pitch = Unsteady(
+      Curve{{0, 520}, {0.1, 560}, {0.13, 600}, {0.27, 680}, {0.5, 650}, {0.62, 720}, {1.1, 760}, {1.4, 600}},
+      rng, 1.45, 0.035, 0.02);
+  const Formants throat =
+      VowelPath({{0, 'o'}, {0.12, 'a'}, {0.26, 'u'}, {0.48, 'e'}, {0.62, 'o'}, {1.2, 'u'}}, 1.35);
   const Curve loudness = Syllables({{0, 0.1}, {0.13, 0.24}, {0.27, 0.45}, {0.48, 0.58}, {0.62, 1.42}}, 0.02);
   Mono out = Voiced(rng, 1.45, pitch, loudness, throat, 0.15);
   Harsh(out, 3);
@@ -213,7 +218,8 @@ Mono Rooster(Rng& rng) {
 Mono Cow(Rng& rng) {
   const Curve pitch = Unsteady(Curve{{0, 105}, {0.4, 135}, {1.3, 130}, {1.8, 110}}, rng, 1.9, 0.01, 0.05);
   const Formants throat = VowelPath({{0, 'm'}, {0.35, 'u'}, {0.7, 'o'}, {1.2, 'a'}, {1.7, 'u'}}, 0.85);
-  Mono out = Voiced(rng, 1.9, pitch, Curve{{0, 0}, {0.25, 0.6}, {0.6, 1}, {1.5, 0.9}, {1.9, 0}}, throat, 0.12);
+  Mono out =
+      Voiced(rng, 1.9, pitch, Curve{{0, 0}, {0.25, 0.6}, {0.6, 1}, {1.5, 0.9}, {1.9, 0}}, throat, 0.12);
   Biquad::LowPass(2500).Apply(out);
   return out;
 }
@@ -228,8 +234,8 @@ Mono Sheep(Rng& rng) {
     const double shape = std::min({1.0, t / 0.06, (0.95 - t) / 0.25});
     loudness.push_back({t, std::max(0.0, shape) * (0.7 + 0.3 * quaver)});
   }
-  return Voiced(rng, 0.95, Curve(pitch), Curve(loudness), VowelPath({{0, 'm'}, {0.08, 'e'}, {0.5, 'a'}}, 1.15),
-                0.2);
+  return Voiced(rng, 0.95, Curve(pitch), Curve(loudness),
+                VowelPath({{0, 'm'}, {0.08, 'e'}, {0.5, 'a'}}, 1.15), 0.2);
 }
 
 Mono Hens(Rng& rng, double seconds) {
@@ -265,8 +271,9 @@ Mono DogBarks(Rng& rng) {
   const int barks = rng.Int(2, 3);
   for (int i = 0; i < barks; ++i) {
     const double pitch = rng.Uniform(420, 520);
-    Mono bark = Voiced(rng, 0.2, Curve{{0, pitch}, {0.05, pitch * 1.1}, {0.2, pitch * 0.65}},
-                       Curve{{0, 0}, {0.01, 1}, {0.08, 0.8}, {0.2, 0}}, VowelPath({{0, 'a'}, {0.2, 'u'}}, 1.1), 0.3);
+    Mono bark =
+        Voiced(rng, 0.2, Curve{{0, pitch}, {0.05, pitch * 1.1}, {0.2, pitch * 0.65}},
+               Curve{{0, 0}, {0.01, 1}, {0.08, 0.8}, {0.2, 0}}, VowelPath({{0, 'a'}, {0.2, 'u'}}, 1.1), 0.3);
     Harsh(bark, 4);
     MixInto(out, bark, Samples(t));
     t += rng.Uniform(0.3, 0.45);
@@ -308,7 +315,8 @@ Mono Murmur(Rng& rng, double seconds, int talkers) {
 
 Mono Footsteps(Rng& rng, double seconds, double stepsPerSecond) {
   Mono out(Samples(seconds));
-  for (double t = rng.Uniform(0, 0.2); t < seconds - 0.2; t += (1 / stepsPerSecond) * rng.Uniform(0.94, 1.06)) {
+  for (double t = rng.Uniform(0, 0.2); t < seconds - 0.2;
+       t += (1 / stepsPerSecond) * rng.Uniform(0.94, 1.06)) {
     // Heel, then the sole a moment later, on stone.
     Mono heel = WhiteNoise(rng, Samples(0.03));
     Biquad::BandPass(rng.Uniform(1800, 2600), 1.2).Apply(heel);
@@ -333,8 +341,8 @@ Mono Cart(Rng& rng, double seconds) {
     MixInto(rumble, WoodBlock(rng.Uniform(260, 420), 1), Samples(t), rng.Uniform(0.15, 0.4));
   // The axle squeaks once a turn of the wheel.
   for (double t = 0.3; t < seconds - 0.3; t += 1.1) {
-    Mono squeak = Voiced(rng, 0.22, Curve{{0, 820}, {0.12, 900}, {0.22, 860}}, Curve{{0, 0}, {0.05, 1}, {0.22, 0}},
-                         Vowel('i', 1.6), 0.1);
+    Mono squeak = Voiced(rng, 0.22, Curve{{0, 820}, {0.12, 900}, {0.22, 860}},
+                         Curve{{0, 0}, {0.05, 1}, {0.22, 0}}, Vowel('i', 1.6), 0.1);
     MixInto(rumble, squeak, Samples(t), 0.12);
   }
   rumble.resize(Samples(seconds));
@@ -345,7 +353,8 @@ Mono Wind(Rng& rng, double seconds) {
   Mono gusts = PinkNoise(rng, Samples(seconds));
   Biquad::LowPass(0.7).Apply(gusts);
   double low = 1, high = 0;
-  for (float s : gusts) low = std::min(low, static_cast<double>(s)), high = std::max(high, static_cast<double>(s));
+  for (float s : gusts)
+    low = std::min(low, static_cast<double>(s)), high = std::max(high, static_cast<double>(s));
   // The gusting both swells the wind and raises its pitch a little.
   Mono out = WhiteNoise(rng, Samples(seconds));
   Biquad filter;

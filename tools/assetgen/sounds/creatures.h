@@ -20,13 +20,13 @@ Mono Voiced(Rng& rng, double seconds, const Curve& pitch, const Curve& amplitude
 Curve Syllables(const std::vector<std::pair<double, double>>& spans, double attack = 0.015);
 
 // Garden and park birds.
-Mono SparrowChirps(Rng& rng);   // a handful of short falling chirps
-Mono WarblerTrill(Rng& rng);    // a fast run of rising notes ending in a flourish
-Mono BlackbirdPhrase(Rng& rng); // fluty gliding notes, then a high twitter
-Mono TitCall(Rng& rng);         // "tea-cher tea-cher tea-cher"
-Mono Cuckoo();                  // two falling hoots
-Mono PigeonCoo(Rng& rng);       // "coo-rroo-coo"
-Mono WingFlaps(Rng& rng);       // a bird taking off
+Mono SparrowChirps(Rng& rng);    // a handful of short falling chirps
+Mono WarblerTrill(Rng& rng);     // a fast run of rising notes ending in a flourish
+Mono BlackbirdPhrase(Rng& rng);  // fluty gliding notes, then a high twitter
+Mono TitCall(Rng& rng);          // "tea-cher tea-cher tea-cher"
+Mono Cuckoo();                   // two falling hoots
+Mono PigeonCoo(Rng& rng);        // "coo-rroo-coo"
+Mono WingFlaps(Rng& rng);        // a bird taking off
 
 // Farm animals.
 Mono Rooster(Rng& rng);
@@ -36,7 +36,7 @@ Mono Hens(Rng& rng, double seconds);
 Mono DogBarks(Rng& rng);
 
 // People and their things.
-Mono Murmur(Rng& rng, double seconds, int talkers); // a crowd talking, no words made out
+Mono Murmur(Rng& rng, double seconds, int talkers);  // a crowd talking, no words made out
 Mono Footsteps(Rng& rng, double seconds, double stepsPerSecond);
-Mono Cart(Rng& rng, double seconds); // wooden wheels over cobbles, an axle squeaking
+Mono Cart(Rng& rng, double seconds);  // wooden wheels over cobbles, an axle squeaking
 Mono Wind(Rng& rng, double seconds);

@@ -123,6 +123,20 @@ double PolyBlep(double phase, double step) {
 
 }  // namespace
 
+Mono Sweep(double seconds, const std::function<double(double)>& hz,
+           const std::function<double(double)>& level, double overtone) {
+  Mono out(Samples(seconds));
+  double phase = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    phase += hz(t) / kSampleRate;
+    phase -= std::floor(phase);
+    out[i] =
+        static_cast<float>(level(t) * (std::sin(kTwoPi * phase) + overtone * std::sin(2 * kTwoPi * phase)));
+  }
+  return out;
+}
+
 Mono Sawtooth(const Curve& hz, double seconds) {
   Mono wave(Samples(seconds));
   double phase = 0;
@@ -161,7 +175,7 @@ void MixChannels(StereoBuffer& target, const Mono& left, double leftGain, const 
   target.right.resize(size);
 }
 
-} // namespace
+}  // namespace
 
 void MixInto(StereoBuffer& target, const Mono& source, int offset, double gain, double pan) {
   const auto [left, right] = PanGains(pan);
@@ -297,8 +311,11 @@ std::pair<float, float> Reverb::Process(float input) {
 void AddReverb(StereoBuffer& sound, double wet, double roomSize, double damping, bool looped) {
   Reverb room(roomSize, damping);
   const std::size_t count = sound.left.size();
-  if (looped)
-    for (std::size_t i = 0; i < count; ++i) room.Process(sound.left[i] + sound.right[i]);
+  if (looped) {
+    // The room forgets within a few seconds, so hearing the loop's last stretch is enough.
+    const std::size_t warmUp = std::min<std::size_t>(count, Samples(8));
+    for (std::size_t i = count - warmUp; i < count; ++i) room.Process(sound.left[i] + sound.right[i]);
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const auto [left, right] = room.Process(sound.left[i] + sound.right[i]);
     sound.left[i] += static_cast<float>(wet * left);

@@ -3,6 +3,7 @@
 // from a seeded Rng, so every sound is the same on every run.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,11 @@ class Biquad {
 Mono WhiteNoise(Rng& rng, int count);
 // Noise with the power falling 3 dB an octave, softer on the ear than white noise.
 Mono PinkNoise(Rng& rng, int count);
+
+// A sine whose frequency (Hz) and level follow functions of the time in seconds; overtone adds
+// that much of the second harmonic.
+Mono Sweep(double seconds, const std::function<double(double)>& hz,
+           const std::function<double(double)>& level, double overtone = 0);
 
 // Band-limited sawtooth following a pitch curve (Hz over seconds), for voices and animals.
 Mono Sawtooth(const Curve& hz, double seconds);

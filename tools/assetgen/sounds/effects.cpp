@@ -8,18 +8,11 @@
 
 namespace {
 
-Mono Sized(double seconds) { return Mono(Samples(seconds)); }
-
 // A dull thump: the weight of something set down on the ground.
 Mono Thud(double hz, double decay) {
-  Mono out(Samples(decay * 7));
-  double phase = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    phase += hz * (1 + 0.6 * std::exp(-t / 0.01)) / kSampleRate;
-    out[i] = static_cast<float>(std::min(1.0, t / 0.002) * std::exp(-t / decay) * std::sin(kTwoPi * phase));
-  }
-  return out;
+  return Sweep(
+      decay * 7, [=](double t) { return hz * (1 + 0.6 * std::exp(-t / 0.01)); },
+      [=](double t) { return std::min(1.0, t / 0.002) * std::exp(-t / decay); });
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ Mono FountainSplash() {
 
 Mono FountainGurgle() {
   Rng rng(14);
-  Mono out = Sized(1.0);
+  Mono out(Samples(1.0));
   const double times[] = {0, 0.09, 0.15, 0.27, 0.33, 0.41, 0.52, 0.58, 0.66, 0.78, 0.85};
   for (double t : times)
     MixInto(out, Bubble(rng.Uniform(260, 520), rng.Uniform(0.07, 0.13), 1.6), Samples(t), 0.7);
@@ -117,13 +110,10 @@ Mono BushRustle() {
 }
 
 Mono FlowerPop() {
-  Mono out = Sized(0.18);
-  double phase = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    phase += (1100 - 600 * std::exp(-t / 0.012)) / kSampleRate;
-    out[i] = static_cast<float>(std::min(1.0, t / 0.001) * std::exp(-t / 0.03) * std::sin(kTwoPi * phase));
-  }
+  // A cork-like pop rising in pitch, with a tiny chime on top.
+  Mono out = Sweep(
+      0.18, [](double t) { return 1100 - 600 * std::exp(-t / 0.012); },
+      [](double t) { return std::min(1.0, t / 0.001) * std::exp(-t / 0.03); });
   MixInto(out, Glockenspiel(NoteHz(96), 1), Samples(0.012), 0.22);
   out.resize(Samples(0.18));
   FadeEdges(out, 0, 0.04);
@@ -133,7 +123,7 @@ Mono FlowerPop() {
 Mono GnomeBoing() {
   // A spring: its pitch wobbles wide and settles higher while a twang (frequency modulation)
   // fades out of the tone.
-  Mono out = Sized(0.75);
+  Mono out(Samples(0.75));
   double carrier = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;

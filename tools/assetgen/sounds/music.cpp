@@ -59,6 +59,15 @@ std::vector<int> Voicing(const Chord& chord, int lowest) {
     notes.push_back(lowest + (pitchClass - lowest % 12 + 12) % 12);
   }
   std::sort(notes.begin(), notes.end());
+  // Two notes a semitone apart (a major seventh folded under its root) grind in a close
+  // voicing: lift the lower one an octave, where the interval opens into a seventh.
+  const auto clash = [&] {
+    return std::adjacent_find(notes.begin(), notes.end(), [](int low, int high) { return high - low == 1; });
+  };
+  for (auto at = clash(); at != notes.end(); at = clash()) {
+    *at += 12;
+    std::sort(notes.begin(), notes.end());
+  }
   return notes;
 }
 

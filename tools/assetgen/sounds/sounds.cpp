@@ -23,7 +23,8 @@ constexpr float kAmbienceQuality = 0.3f;
 void WritePack(const Output& out, AmbiencePack pack) {
   for (std::size_t i = 0; i < pack.clips.size(); ++i) {
     Level(pack.clips[i], kAmbienceLoudness, kAmbiencePeak);
-    WriteOgg(out.Path("sfx/" + pack.folder + "/" + std::to_string(i + 1) + ".ogg"), pack.clips[i], kAmbienceQuality);
+    WriteOgg(out.Path("sfx/" + pack.folder + "/" + std::to_string(i + 1) + ".ogg"), pack.clips[i],
+             kAmbienceQuality);
   }
 }
 

@@ -45,15 +45,16 @@ Mono Partials(double hz, const std::vector<Partial>& partials, double attack, do
               double maxSeconds) {
   double longest = 0;
   for (const Partial& p : partials) longest = std::max(longest, p.decay);
-  Mono out(Samples(std::min(attack + 6.9 * longest, maxSeconds)));
+  constexpr double kFadedOut = 5.75;  // time constants to fall by 50 dB, below hearing in the mix
+  Mono out(Samples(std::min(attack + kFadedOut * longest, maxSeconds)));
   const int attackSamples = std::max(1, Samples(attack));
   for (const Partial& p : partials) {
     const double f = hz * p.ratio;
     if (f > 18000) continue;
-    // sin(n w) by its two-term recurrence, each partial only until it has fallen by 60 dB.
+    // sin(n w) by its two-term recurrence, each partial only until it has faded out.
     const double twoCos = 2 * std::cos(kTwoPi * f / kSampleRate);
     const double fall = std::exp(-1.0 / (p.decay * kSampleRate));
-    const std::size_t length = std::min<std::size_t>(out.size(), Samples(attack + 6.9 * p.decay));
+    const std::size_t length = std::min<std::size_t>(out.size(), Samples(attack + kFadedOut * p.decay));
     double level = p.amplitude * velocity, previous = -std::sin(kTwoPi * f / kSampleRate), current = 0;
     for (std::size_t i = 0; i < length; ++i) {
       out[i] += static_cast<float>(level * current);
@@ -163,13 +164,9 @@ Mono Bell(double hz, double seconds, double velocity) {
 }
 
 Mono Kick(double velocity) {
-  Mono out(Samples(0.4));
-  double phase = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    phase += (48 + 70 * std::exp(-t / 0.03)) / kSampleRate;
-    out[i] = static_cast<float>(velocity * std::exp(-t / 0.13) * std::sin(kTwoPi * phase));
-  }
+  Mono out = Sweep(
+      0.4, [](double t) { return 48 + 70 * std::exp(-t / 0.03); },
+      [=](double t) { return velocity * std::exp(-t / 0.13); });
   FadeEdges(out, 0.002, 0.05);
   return out;
 }
