@@ -306,7 +306,7 @@ Mono Murmur(Rng& rng, double seconds, int talkers) {
       t += rng.Uniform(0.3, 1.0);
     }
     if (spans.empty()) continue;
-    Mono voice = Voiced(rng, seconds, Curve(pitch), Syllables(spans, 0.025), VowelPath(vowels, scale), 0.35);
+    Mono voice = Voiced(rng, seconds, Curve(pitch), Syllables(spans, 0.025), VowelPath(vowels, scale), 0.5);
     MixInto(crowd, voice, 0, rng.Uniform(0.4, 1.0));
   }
   crowd.resize(Samples(seconds));

@@ -57,10 +57,8 @@ Mono FountainSplash() {
 
 Mono FountainGurgle() {
   Rng rng(14);
-  Mono out(Samples(1.0));
-  const double times[] = {0, 0.09, 0.15, 0.27, 0.33, 0.41, 0.52, 0.58, 0.66, 0.78, 0.85};
-  for (double t : times)
-    MixInto(out, Bubble(rng.Uniform(260, 520), rng.Uniform(0.07, 0.13), 1.6), Samples(t), 0.7);
+  // Low, close bubbles in quick succession: water glugging up through the basin.
+  Mono out = Drops(rng, 1.0, Curve{{0, 30}, {0.1, 22}, {0.8, 14}, {0.9, 0}}, 220, 600, 0.07);
   Mono rumble =
       SweptNoise(rng, 1.0, Curve{{0, 500}, {1.0, 350}}, 2, Curve{{0, 0}, {0.05, 0.6}, {0.7, 0.4}, {1.0, 0}});
   for (std::size_t i = 0; i < rumble.size(); ++i)

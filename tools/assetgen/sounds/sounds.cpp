@@ -1,6 +1,7 @@
 // Every file under sfx/: the effects, the three music loops and the ambience packs.
 #include <functional>
 #include <future>
+#include <mutex>
 
 #include "generators.h"
 #include "sounds/ambience.h"
@@ -20,10 +21,17 @@ constexpr float kMusicQuality = 0.3f;
 constexpr double kAmbienceLoudness = -27, kAmbiencePeak = -9;
 constexpr float kAmbienceQuality = 0.3f;
 
+// The files are written from several threads at once: only one at a time may make folders.
+std::string PathOf(const Output& out, const std::string& relative) {
+  static std::mutex folders;
+  const std::lock_guard<std::mutex> lock(folders);
+  return out.Path(relative);
+}
+
 void WritePack(const Output& out, AmbiencePack pack) {
   for (std::size_t i = 0; i < pack.clips.size(); ++i) {
     Level(pack.clips[i], kAmbienceLoudness, kAmbiencePeak);
-    WriteOgg(out.Path("sfx/" + pack.folder + "/" + std::to_string(i + 1) + ".ogg"), pack.clips[i],
+    WriteOgg(PathOf(out, "sfx/" + pack.folder + "/" + std::to_string(i + 1) + ".ogg"), pack.clips[i],
              kAmbienceQuality);
   }
 }
@@ -32,13 +40,13 @@ void WriteEffect(const Output& out, const std::string& file, Mono clip) {
   RemoveDc(clip);
   FadeEdges(clip, 0.001, 0.01);  // no click where the clip starts or is cut
   Level(clip, kEffectLoudness, kEffectPeak);
-  WriteOgg(out.Path("sfx/" + file), clip, kEffectQuality);
+  WriteOgg(PathOf(out, "sfx/" + file), clip, kEffectQuality);
 }
 
 void WriteSong(const Output& out, const std::string& file, const Song& song, std::uint64_t seed) {
   StereoBuffer loop = RenderLoop(song, seed);
   Level(loop, kMusicLoudness, kMusicPeak);
-  WriteOgg(out.Path("sfx/" + file), loop, kMusicQuality);
+  WriteOgg(PathOf(out, "sfx/" + file), loop, kMusicQuality);
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ void GenerateSounds(const Output& out) {
       [&] {
         StereoBuffer jingle = LogoJingle();
         Level(jingle, kEffectLoudness, kEffectPeak);
-        WriteOgg(out.Path("sfx/intr.ogg"), jingle, kEffectQuality);
+        WriteOgg(PathOf(out, "sfx/intr.ogg"), jingle, kEffectQuality);
       },
       [&] { WritePack(out, ParkBirds()); },
       [&] { WritePack(out, MarketVoices()); },
