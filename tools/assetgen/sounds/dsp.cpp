@@ -14,15 +14,13 @@ Curve::Curve(std::initializer_list<std::pair<double, double>> points) : points_(
 Curve::Curve(std::vector<std::pair<double, double>> points) : points_(std::move(points)) {}
 
 double Curve::At(double t) const {
-  if (t <= points_.front().first) return points_.front().second;
-  for (std::size_t i = 1; i < points_.size(); ++i) {
-    const auto& [t1, v1] = points_[i];
-    if (t < t1) {
-      const auto& [t0, v0] = points_[i - 1];
-      return v0 + (v1 - v0) * (t - t0) / (t1 - t0);
-    }
-  }
-  return points_.back().second;
+  const auto next = std::upper_bound(points_.begin(), points_.end(), t,
+                                     [](double time, const auto& point) { return time < point.first; });
+  if (next == points_.begin()) return next->second;
+  if (next == points_.end()) return points_.back().second;
+  const auto& [t0, v0] = *(next - 1);
+  const auto& [t1, v1] = *next;
+  return v0 + (v1 - v0) * (t - t0) / (t1 - t0);
 }
 
 Biquad Biquad::LowPass(double hz, double q) {

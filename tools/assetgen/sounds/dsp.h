@@ -26,7 +26,6 @@ class Curve {
   Curve(std::initializer_list<std::pair<double, double>> points);
   explicit Curve(std::vector<std::pair<double, double>> points);
   double At(double t) const;
-  double End() const { return points_.back().first; }
 
  private:
   std::vector<std::pair<double, double>> points_;

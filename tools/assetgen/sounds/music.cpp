@@ -112,9 +112,11 @@ StereoBuffer RenderOnce(const Song& song, std::uint64_t seed, double seconds) {
 }
 
 std::vector<Chord> Progression(const std::string& text) {
-  static const std::vector<std::pair<std::string, std::vector<int>>> kQualities = {
-      {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},  {"add9", {0, 4, 7, 14}}, {"m7", {0, 3, 7, 10}},
-      {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"6", {0, 4, 7, 9}},     {"", {0, 4, 7}}};
+  static const std::vector<std::pair<std::string, std::vector<int>>> kQualities = {{"maj7", {0, 4, 7, 11}},
+                                                                                   {"m7", {0, 3, 7, 10}},
+                                                                                   {"m", {0, 3, 7}},
+                                                                                   {"7", {0, 4, 7, 10}},
+                                                                                   {"", {0, 4, 7}}};
   std::vector<Chord> chords;
   std::stringstream bars(text);
   std::string bar;
@@ -170,7 +172,7 @@ std::vector<Note> Arpeggio(const std::vector<Chord>& chords, const std::vector<i
     for (int i = 0; i * stepBeats < chord.beats - 1e-9; ++i) {
       const int step = steps[i % steps.size()];
       const int midi = voicing[step % size] + 12 * (step / size);
-      // Beats where a chord starts speak a little louder, which gives the pattern its pulse.
+      // Notes on the beat speak a little louder than those between, which gives the pattern its pulse.
       const double accent = std::fmod(i * stepBeats, 1.0) < 1e-9 ? 1.0 : 0.8;
       notes.push_back({chord.beat + i * stepBeats, stepBeats * 1.5, midi, velocity * accent});
     }
@@ -189,8 +191,6 @@ std::vector<Note> BassLine(const std::vector<Chord>& chords, const std::string& 
           return chord.intervals[1];
         case '5':
           return 7;
-        case '7':
-          return chord.intervals.size() > 3 && chord.intervals[3] < 12 ? chord.intervals[3] : 12;
         case '8':
           return 12;
         default:
@@ -202,8 +202,7 @@ std::vector<Note> BassLine(const std::vector<Chord>& chords, const std::string& 
       std::stringstream words(pattern);
       for (std::string word; words >> word && beat < chord.beats - 1e-9;) {
         const double beats = std::min(std::stod(word.substr(2)), chord.beats - beat);
-        if (word[0] != 'r')
-          notes.push_back({chord.beat + beat, beats * 0.9, root + interval(word[0]), velocity});
+        notes.push_back({chord.beat + beat, beats * 0.9, root + interval(word[0]), velocity});
         beat += beats;
       }
     }

@@ -45,7 +45,7 @@ struct Chord {
 };
 
 // "F | Am7 | Bbmaj7 C | C7": one entry a bar, bars split evenly between the chords written in
-// them. Qualities: major, m, 7, m7, maj7, 6, sus4, add9.
+// them. Qualities: major, m, 7, m7, maj7.
 std::vector<Chord> Progression(const std::string& text);
 
 // "C5:1.5 A4:0.5 r:1 F#4:1": notes with their length in beats (r is a rest), laid end to end
@@ -59,7 +59,7 @@ std::vector<Note> HeldChords(const std::vector<Chord>& chords, int lowest, doubl
 std::vector<Note> Arpeggio(const std::vector<Chord>& chords, const std::vector<int>& steps, double stepBeats,
                            int lowest, double velocity);
 // A bass line repeating "R:2 5:1 8:1" under each chord: R root, 3 the chord's third, 5 its fifth,
-// 7 its seventh (or the octave when it has none), 8 the octave; lowest is the root's floor.
+// 8 the octave; lowest is the root's floor.
 std::vector<Note> BassLine(const std::vector<Chord>& chords, const std::string& pattern, int lowest,
                            double velocity);
 // One bar of steps ("x..xX...", x soft, X accented, . silent), stepBeats apart, for every bar;
