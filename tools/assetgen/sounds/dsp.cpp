@@ -288,13 +288,13 @@ float Reverb::Run(std::vector<Comb>& combs, std::vector<AllPass>& passes, float 
     const float delayed = comb.line[comb.at];
     comb.store = delayed * (1 - damping_) + comb.store * damping_;
     comb.line[comb.at] = input + comb.store * feedback_;
-    comb.at = (comb.at + 1) % comb.line.size();
+    if (++comb.at == comb.line.size()) comb.at = 0;
     out += delayed;
   }
   for (AllPass& pass : passes) {
     const float delayed = pass.line[pass.at];
     pass.line[pass.at] = out + delayed * 0.5f;
-    pass.at = (pass.at + 1) % pass.line.size();
+    if (++pass.at == pass.line.size()) pass.at = 0;
     out = delayed - out;
   }
   return out;

@@ -76,6 +76,9 @@ StereoBuffer RenderNotes(const Song& song, std::uint64_t seed) {
   Rng rng(seed);
   const double secondsPerBeat = 60 / song.bpm;
   StereoBuffer mix = Silence(Samples(song.bars * 4 * secondsPerBeat));
+  // Room for the tails, so the mix is not moved as they extend it.
+  mix.left.reserve(mix.left.size() + Samples(12));
+  mix.right.reserve(mix.right.size() + Samples(12));
   for (const Part& part : song.parts)
     for (const Note& note : part.notes) {
       // A player is never exactly on the grid nor exactly even: a few milliseconds late at

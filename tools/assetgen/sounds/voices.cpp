@@ -17,9 +17,9 @@ class Wavetable {
       table_[i] = static_cast<float>(sum);
     }
   }
-  // phase in cycles, any value.
+  // phase in cycles, 0 <= phase < 1 (see Advance).
   float At(double phase) const {
-    const double position = (phase - std::floor(phase)) * kSize;
+    const double position = phase * kSize;
     const int index = static_cast<int>(position);
     const double fraction = position - index;
     return static_cast<float>(table_[index] + fraction * (table_[index + 1] - table_[index]));
@@ -30,6 +30,13 @@ class Wavetable {
   std::vector<float> table_;
 };
 
+// Moves a phase in cycles on by step (less than a cycle), keeping it within one cycle.
+double Advance(double& phase, double step) {
+  phase += step;
+  if (phase >= 1) phase -= 1;
+  return phase;
+}
+
 // Attack, hold and release for sustained notes; the hold may sag towards sustain level.
 double HeldEnvelope(double t, double attack, double held, double release, double sustain, double sag) {
   if (t < attack) return 0.5 - 0.5 * std::cos(kPi * t / attack);
@@ -38,6 +45,34 @@ double HeldEnvelope(double t, double attack, double held, double release, double
   const double end = sustain + (1 - sustain) * std::exp(-(std::max(held, attack) - attack) / sag);
   return t < held + release ? end * (0.5 + 0.5 * std::cos(kPi * (t - held) / release)) : 0;
 }
+
+// The held envelope read sample after sample, computed every 32 samples and joined by straight
+// lines: it moves slowly, and computed at every sample it would cost more than the tone itself.
+class HeldShape {
+ public:
+  HeldShape(double attack, double held, double release, double sustain, double sag)
+      : attack_(attack), held_(held), release_(release), sustain_(sustain), sag_(sag) {}
+
+  // The level at the next sample.
+  double Next() {
+    if (step_ == kStep) step_ = 0;
+    if (step_ == 0) {
+      from_ = At(sample_);
+      to_ = At(sample_ + kStep);
+    }
+    ++sample_;
+    return from_ + (to_ - from_) * static_cast<double>(step_++) / kStep;
+  }
+
+ private:
+  static constexpr std::size_t kStep = 32;
+  double At(std::size_t sample) const {
+    return HeldEnvelope(static_cast<double>(sample) / kSampleRate, attack_, held_, release_, sustain_, sag_);
+  }
+  double attack_, held_, release_, sustain_, sag_;
+  std::size_t sample_ = 0, step_ = 0;
+  double from_ = 0, to_ = 0;
+};
 
 }  // namespace
 
@@ -101,14 +136,15 @@ Mono Flute(double hz, double seconds, double velocity, Rng& rng) {
   Mono out(Samples(seconds + release));
   Mono breath = WhiteNoise(rng, static_cast<int>(out.size()));
   Biquad::BandPass(hz * 2, 1.5).Apply(breath);
+  HeldShape shape(0.07, seconds, release, 0.85, 0.5);
   double phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     const double vibratoDepth = 0.004 * std::clamp((t - 0.25) / 0.4, 0.0, 1.0);
-    phase += hz * (1 + vibratoDepth * std::sin(kTwoPi * 5.2 * t)) / kSampleRate;
-    const double env = HeldEnvelope(t, 0.07, seconds, release, 0.85, 0.5);
+    const double step = hz * (1 + vibratoDepth * std::sin(kTwoPi * 5.2 * t)) / kSampleRate;
     const double chiff = 0.25 * std::exp(-t / 0.04);
-    out[i] = static_cast<float>(velocity * env * (kTone.At(phase) + (0.05 + chiff) * breath[i]));
+    out[i] = static_cast<float>(velocity * shape.Next() *
+                                (kTone.At(Advance(phase, step)) + (0.05 + chiff) * breath[i]));
   }
   return out;
 }
@@ -119,14 +155,11 @@ Mono Pad(double hz, double seconds, double velocity) {
   Mono out(Samples(seconds + release));
   constexpr double kDetune[] = {-0.004, 0, 0.0045};
   double phases[] = {0, 0.33, 0.71};
+  HeldShape shape(0.45, seconds, release, 0.8, 1.5);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
     double sum = 0;
-    for (int v = 0; v < 3; ++v) {
-      phases[v] += hz * (1 + kDetune[v]) / kSampleRate;
-      sum += kTone.At(phases[v]);
-    }
-    out[i] = static_cast<float>(velocity * HeldEnvelope(t, 0.45, seconds, release, 0.8, 1.5) * sum / 3);
+    for (int v = 0; v < 3; ++v) sum += kTone.At(Advance(phases[v], hz * (1 + kDetune[v]) / kSampleRate));
+    out[i] = static_cast<float>(velocity * shape.Next() * sum / 3);
   }
   return out;
 }
@@ -135,11 +168,10 @@ Mono Bass(double hz, double seconds, double velocity) {
   static const Wavetable kTone({1, 0.5, 0.22, 0.08, 0.03});
   const double release = 0.09;
   Mono out(Samples(seconds + release));
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    out[i] = static_cast<float>(velocity * HeldEnvelope(t, 0.008, seconds, release, 0.45, 0.35) *
-                                kTone.At(hz * t));
-  }
+  HeldShape shape(0.008, seconds, release, 0.45, 0.35);
+  double phase = 0;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<float>(velocity * shape.Next() * kTone.At(Advance(phase, hz / kSampleRate)));
   return out;
 }
 
