@@ -6,23 +6,31 @@
 
 namespace {
 
-// One clip in the making. Near sounds go in almost dry; far ones are dulled and sent into a
-// large room, which is what makes them sound far away rather than just quiet.
+// Clips with a steady background (a crowd, a fountain, the wind) last a little longer than the
+// five seconds between clips, so each one's fade-out overlaps the next one's fade-in and the
+// background never drops out.
+constexpr double kBedClip = 5.6;
+constexpr double kFadeIn = 0.5, kFadeOut = 0.6;
+
+// One clip in the making. Every sound is first brought to one loudness, so that the level given
+// with it says how loud it is in the scene: 1 is a bird singing close by, 0.5 half as loud.
+// Near sounds go in almost dry; far ones are dulled and sent into a large room, which is what
+// makes them sound far away rather than just quiet.
 class Clip {
  public:
   explicit Clip(double seconds) : seconds_(seconds), near_(Silence(Samples(seconds))), far_(near_) {}
 
-  Clip& Near(const Mono& sound, double at, double gain, double pan) {
-    MixInto(near_, sound, Samples(at), gain, pan);
+  Clip& Near(Mono sound, double at, double level, double pan) {
+    MixInto(near_, Calibrated(std::move(sound)), Samples(at), level, pan);
     return *this;
   }
-  Clip& Far(Mono sound, double at, double gain, double pan) {
+  Clip& Far(Mono sound, double at, double level, double pan) {
     Biquad::LowPass(2200).Apply(sound);
-    MixInto(far_, sound, Samples(at), gain, pan);
+    MixInto(far_, Calibrated(std::move(sound)), Samples(at), level, pan);
     return *this;
   }
-  Clip& Passing(const Mono& sound, double at, double gain, const Curve& pan) {
-    MixInto(near_, sound, Samples(at), gain, pan);
+  Clip& Passing(Mono sound, double at, double level, const Curve& pan) {
+    MixInto(near_, Calibrated(std::move(sound)), Samples(at), level, pan);
     return *this;
   }
 
@@ -37,11 +45,17 @@ class Clip {
     MixInto(near_.right, far_.right, 0);
     RemoveDc(near_.left);
     RemoveDc(near_.right);
-    FadeEdges(near_, 0.3, 0.6);
+    FadeEdges(near_, kFadeIn, kFadeOut);
     return near_;
   }
 
  private:
+  static Mono Calibrated(Mono sound) {
+    constexpr double kReference = -20, kNoPeakLimit = 40;
+    Level(sound, kReference, kNoPeakLimit);
+    return sound;
+  }
+
   double seconds_;
   StereoBuffer near_, far_;
 };
@@ -64,33 +78,25 @@ Mono PassingBy(Mono sound, double seconds) {
 AmbiencePack ParkBirds() {
   Rng rng(301);
   AmbiencePack pack{"parki", {}};
-  pack.clips.push_back(Clip(4.5)
-                           .Near(Air(rng, 4.5), 0, 0.05, 0)
-                           .Near(BlackbirdPhrase(rng), 0.3, 0.6, -0.4)
-                           .Near(SparrowChirps(rng), 2.6, 0.45, 0.5)
+  const auto air = [&](double seconds) { return Clip(seconds).Near(Air(rng, seconds), 0, 0.12, 0); };
+  pack.clips.push_back(
+      air(4.5).Near(BlackbirdPhrase(rng), 0.3, 1, -0.4).Near(SparrowChirps(rng), 2.6, 0.7, 0.5).Finish());
+  pack.clips.push_back(
+      air(4.0).Near(TitCall(rng), 0.2, 0.8, 0.3).Far(WarblerTrill(rng), 1.9, 0.7, -0.5).Finish());
+  pack.clips.push_back(air(5.0)
+                           .Far(Cuckoo(), 0.4, 0.6, -0.6)
+                           .Far(Cuckoo(), 1.5, 0.6, -0.6)
+                           .Near(SparrowChirps(rng), 3.0, 0.7, 0.4)
                            .Finish());
-  pack.clips.push_back(Clip(4.0)
-                           .Near(Air(rng, 4.0), 0, 0.05, 0)
-                           .Near(TitCall(rng), 0.2, 0.4, 0.3)
-                           .Far(WarblerTrill(rng), 1.9, 0.7, -0.5)
+  pack.clips.push_back(air(4.5)
+                           .Near(WarblerTrill(rng), 0.2, 0.8, 0.4)
+                           .Far(BlackbirdPhrase(rng), 1.6, 0.7, -0.3)
+                           .Far(SparrowChirps(rng), 3.3, 0.5, 0.1)
                            .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(Air(rng, 5.0), 0, 0.05, 0)
-                           .Far(Cuckoo(), 0.4, 0.9, -0.6)
-                           .Far(Cuckoo(), 1.5, 0.9, -0.6)
-                           .Near(SparrowChirps(rng), 3.0, 0.4, 0.4)
-                           .Finish());
-  pack.clips.push_back(Clip(4.5)
-                           .Near(Air(rng, 4.5), 0, 0.05, 0)
-                           .Near(WarblerTrill(rng), 0.2, 0.45, 0.4)
-                           .Far(BlackbirdPhrase(rng), 1.6, 0.8, -0.3)
-                           .Far(SparrowChirps(rng), 3.3, 0.6, 0.1)
-                           .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(Air(rng, 5.0), 0, 0.05, 0)
-                           .Far(Cuckoo(), 0.3, 0.9, 0.6)
-                           .Near(TitCall(rng), 1.5, 0.35, -0.4)
-                           .Near(BlackbirdPhrase(rng), 2.9, 0.5, 0.5)
+  pack.clips.push_back(air(5.0)
+                           .Far(Cuckoo(), 0.3, 0.6, 0.6)
+                           .Near(TitCall(rng), 1.5, 0.7, -0.4)
+                           .Near(BlackbirdPhrase(rng), 2.9, 0.9, 0.5)
                            .Finish());
   return pack;
 }
@@ -98,25 +104,24 @@ AmbiencePack ParkBirds() {
 AmbiencePack MarketVoices() {
   Rng rng(302);
   AmbiencePack pack{"market", {}};
-  const auto bell = [](double hz) { return Bell(hz, 0.9, 1); };
-  pack.clips.push_back(Clip(5.0)
-                           .Far(Murmur(rng, 5.0, 14), 0, 0.9, -0.2)
-                           .Far(Murmur(rng, 5.0, 10), 0, 0.9, 0.3)
-                           .Near(bell(1250), 1.5, 0.25, 0.45)
-                           .Near(bell(1250), 1.8, 0.22, 0.45)
-                           .Near(bell(1250), 2.1, 0.2, 0.45)
+  const auto crowd = [&](int talkers, double level, double pan) {
+    return Clip(kBedClip).Far(Murmur(rng, kBedClip, talkers), 0, level, pan);
+  };
+  const Mono bell = Bell(1250, 0.9, 1);
+  pack.clips.push_back(crowd(14, 0.7, -0.2)
+                           .Far(Murmur(rng, kBedClip, 10), 0, 0.5, 0.3)
+                           .Near(bell, 1.5, 0.5, 0.45)
+                           .Near(bell, 1.8, 0.45, 0.45)
+                           .Near(bell, 2.1, 0.4, 0.45)
                            .Finish());
-  pack.clips.push_back(Clip(5.5)
-                           .Far(Murmur(rng, 5.5, 16), 0, 0.9, 0.1)
-                           .Passing(PassingBy(Cart(rng, 5.0), 5.0), 0.3, 0.7, Curve{{0, -0.8}, {5.0, 0.8}})
+  pack.clips.push_back(crowd(16, 0.8, 0.1)
+                           .Passing(PassingBy(Cart(rng, 5.0), 5.0), 0.3, 0.8, Curve{{0, -0.8}, {5.0, 0.8}})
                            .Finish());
+  pack.clips.push_back(crowd(14, 0.7, 0.2).Near(Murmur(rng, kBedClip, 5), 0, 0.5, -0.3).Finish());
   pack.clips.push_back(
-      Clip(4.5).Near(Murmur(rng, 4.5, 5), 0, 0.45, -0.3).Far(Murmur(rng, 4.5, 14), 0, 0.9, 0.2).Finish());
-  pack.clips.push_back(
-      Clip(5.0)
-          .Far(Murmur(rng, 5.0, 18), 0, 0.9, 0)
-          .Far(bell(1100), 0.8, 0.5, -0.6)
-          .Passing(PassingBy(Footsteps(rng, 4.0, 2.0), 4.0), 0.5, 0.35, Curve{{0, 0.7}, {4.0, -0.5}})
+      crowd(18, 0.8, 0)
+          .Far(Bell(1100, 0.9, 1), 0.8, 0.5, -0.6)
+          .Passing(PassingBy(Footsteps(rng, 4.0, 2.0), 4.0), 0.5, 0.5, Curve{{0, 0.7}, {4.0, -0.5}})
           .Finish());
   return pack;
 }
@@ -124,51 +129,32 @@ AmbiencePack MarketVoices() {
 AmbiencePack FountainSquare() {
   Rng rng(303);
   AmbiencePack pack{"plaza", {}};
-  const auto fountain = [&](double seconds) { return RunningWater(rng, seconds, 0.6); };
-  pack.clips.push_back(Clip(5.0)
-                           .Near(fountain(5.0), 0, 0.35, 0)
-                           .Near(PigeonCoo(rng), 0.9, 0.6, -0.5)
-                           .Near(PigeonCoo(rng), 3.1, 0.4, 0.4)
-                           .Finish());
+  const auto fountain = [&] { return Clip(kBedClip).Near(RunningWater(rng, kBedClip, 0.6), 0, 0.6, 0); };
   pack.clips.push_back(
-      Clip(5.0)
-          .Near(fountain(5.0), 0, 0.3, 0.1)
-          .Passing(PassingBy(Footsteps(rng, 4.6, 1.9), 4.6), 0.2, 0.55, Curve{{0, -0.7}, {4.6, 0.7}})
+      fountain().Near(PigeonCoo(rng), 0.9, 0.8, -0.5).Near(PigeonCoo(rng), 3.1, 0.55, 0.4).Finish());
+  pack.clips.push_back(
+      fountain()
+          .Passing(PassingBy(Footsteps(rng, 4.6, 1.9), 4.6), 0.2, 0.7, Curve{{0, -0.7}, {4.6, 0.7}})
           .Finish());
-  pack.clips.push_back(Clip(4.5)
-                           .Near(fountain(4.5), 0, 0.35, -0.1)
-                           .Near(WingFlaps(rng), 1.4, 0.5, 0.3)
-                           .Near(PigeonCoo(rng), 2.8, 0.5, -0.3)
-                           .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(fountain(5.0), 0, 0.3, 0)
-                           .Far(Footsteps(rng, 4.5, 2.1), 0.3, 0.5, 0.6)
-                           .Near(PigeonCoo(rng), 1.8, 0.55, -0.2)
-                           .Finish());
+  pack.clips.push_back(
+      fountain().Near(WingFlaps(rng), 1.4, 0.7, 0.3).Near(PigeonCoo(rng), 2.8, 0.7, -0.3).Finish());
+  pack.clips.push_back(
+      fountain().Far(Footsteps(rng, 4.5, 2.1), 0.3, 0.5, 0.6).Near(PigeonCoo(rng), 1.8, 0.8, -0.2).Finish());
   return pack;
 }
 
 AmbiencePack VillageAnimals() {
   Rng rng(304);
   AmbiencePack pack{"wioska", {}};
-  pack.clips.push_back(Clip(4.5)
-                           .Near(Air(rng, 4.5), 0, 0.05, 0)
-                           .Near(Rooster(rng), 0.4, 0.5, -0.3)
-                           .Far(Hens(rng, 4.0), 0.2, 0.4, 0.5)
-                           .Finish());
-  pack.clips.push_back(Clip(4.0).Near(Air(rng, 4.0), 0, 0.05, 0).Far(Cow(rng), 0.5, 1.0, 0.4).Finish());
-  pack.clips.push_back(Clip(4.0)
-                           .Near(Air(rng, 4.0), 0, 0.05, 0)
-                           .Near(Sheep(rng), 0.3, 0.5, -0.2)
-                           .Far(Sheep(rng), 1.9, 0.7, 0.5)
-                           .Finish());
-  pack.clips.push_back(
-      Clip(5.0).Near(Air(rng, 5.0), 0, 0.05, 0).Near(Hens(rng, 4.8), 0.1, 0.45, 0.2).Finish());
-  pack.clips.push_back(Clip(4.5)
-                           .Near(Air(rng, 4.5), 0, 0.05, 0)
-                           .Far(DogBarks(rng), 0.6, 0.6, -0.6)
-                           .Far(DogBarks(rng), 2.6, 0.5, -0.6)
-                           .Far(SparrowChirps(rng), 1.5, 0.3, 0.4)
+  const auto air = [&](double seconds) { return Clip(seconds).Near(Air(rng, seconds), 0, 0.12, 0); };
+  pack.clips.push_back(air(4.5).Near(Rooster(rng), 0.4, 1, -0.3).Far(Hens(rng, 4.0), 0.2, 0.4, 0.5).Finish());
+  pack.clips.push_back(air(4.0).Far(Cow(rng), 0.5, 0.55, 0.4).Finish());
+  pack.clips.push_back(air(4.0).Near(Sheep(rng), 0.3, 0.9, -0.2).Far(Sheep(rng), 1.9, 0.6, 0.5).Finish());
+  pack.clips.push_back(air(5.0).Near(Hens(rng, 4.8), 0.1, 1, 0.2).Finish());
+  pack.clips.push_back(air(4.5)
+                           .Far(DogBarks(rng), 0.6, 0.7, -0.6)
+                           .Far(DogBarks(rng), 2.6, 0.6, -0.6)
+                           .Far(SparrowChirps(rng), 1.5, 0.4, 0.4)
                            .Finish());
   return pack;
 }
@@ -176,28 +162,26 @@ AmbiencePack VillageAnimals() {
 AmbiencePack TownSquare() {
   Rng rng(305);
   AmbiencePack pack{"plac", {}};
-  // Three bells of the church tower rung in turn, then the hour bell.
-  Clip peal(6.0);
-  peal.Near(Wind(rng, 6.0), 0, 0.12, 0);
+  const auto wind = [&](double seconds, double level) {
+    return Clip(seconds).Near(Wind(rng, seconds), 0, level, 0);
+  };
+  // The three bells of the church tower rung in turn, twice round.
+  Clip peal = wind(6.0, 0.4);
   const double bells[] = {330, 277, 220};
   for (int strike = 0; strike < 6; ++strike)
-    peal.Far(Bell(bells[strike % 3], 2.5, 1), 0.3 + 0.62 * strike, 0.35, -0.3 + 0.2 * (strike % 3));
+    peal.Far(Bell(bells[strike % 3], 2.5, 1), 0.3 + 0.62 * strike, 0.7, -0.3 + 0.2 * (strike % 3));
   pack.clips.push_back(peal.Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(Wind(rng, 5.0), 0, 0.2, 0)
-                           .Far(SparrowChirps(rng), 1.2, 0.4, 0.5)
-                           .Far(TitCall(rng), 2.8, 0.3, -0.4)
+  pack.clips.push_back(
+      wind(kBedClip, 0.6).Far(SparrowChirps(rng), 1.2, 0.5, 0.5).Far(TitCall(rng), 2.8, 0.4, -0.4).Finish());
+  const Mono hourBell = Bell(196, 4, 1);
+  pack.clips.push_back(wind(kBedClip, 0.45)
+                           .Far(hourBell, 0.3, 0.8, 0.2)
+                           .Far(hourBell, 2.6, 0.8, 0.2)
+                           .Far(SparrowChirps(rng), 4.0, 0.35, -0.5)
                            .Finish());
-  pack.clips.push_back(Clip(5.5)
-                           .Near(Wind(rng, 5.5), 0, 0.14, 0)
-                           .Far(Bell(196, 4, 1), 0.3, 0.45, 0.2)
-                           .Far(Bell(196, 4, 1), 2.6, 0.45, 0.2)
-                           .Far(SparrowChirps(rng), 4.0, 0.25, -0.5)
-                           .Finish());
-  pack.clips.push_back(Clip(5.0)
-                           .Near(Wind(rng, 5.0), 0, 0.18, 0)
-                           .Far(BlackbirdPhrase(rng), 0.8, 0.5, -0.4)
-                           .Near(PigeonCoo(rng), 3.0, 0.35, 0.5)
+  pack.clips.push_back(wind(kBedClip, 0.5)
+                           .Far(BlackbirdPhrase(rng), 0.8, 0.6, -0.4)
+                           .Near(PigeonCoo(rng), 3.0, 0.5, 0.5)
                            .Finish());
   return pack;
 }

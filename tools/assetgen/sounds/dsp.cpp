@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
 
@@ -234,7 +235,7 @@ double LoudestWindow(const std::vector<const Mono*>& channels) {
   return std::sqrt(loudest);
 }
 
-void ScaleTo(const std::vector<Mono*>& channels, double loudnessDb, double peakDb) {
+double Gain(const std::vector<const Mono*>& channels, double loudnessDb, double peakDb) {
   // The ear hears little of the lowest octaves, and small speakers play less: measure what is
   // heard, above them.
   std::vector<Mono> heard;
@@ -248,18 +249,32 @@ void ScaleTo(const std::vector<Mono*>& channels, double loudnessDb, double peakD
   double peak = 0;
   for (const Mono* channel : channels)
     for (float s : *channel) peak = std::max(peak, static_cast<double>(std::fabs(s)));
-  if (loudness <= 0 || peak <= 0) return;
-  const double gain = std::min(DbToGain(loudnessDb) / loudness, DbToGain(peakDb) / peak);
-  for (Mono* channel : channels)
-    for (float& s : *channel) s = static_cast<float>(s * gain);
+  if (loudness <= 0 || peak <= 0) return 1;
+  return std::min(DbToGain(loudnessDb) / loudness, DbToGain(peakDb) / peak);
+}
+
+void Scale(Mono& samples, double gain) {
+  for (float& s : samples) s = static_cast<float>(s * gain);
 }
 
 }  // namespace
 
-void Level(Mono& samples, double loudnessDb, double peakDb) { ScaleTo({&samples}, loudnessDb, peakDb); }
+void Level(Mono& samples, double loudnessDb, double peakDb) {
+  Scale(samples, Gain({&samples}, loudnessDb, peakDb));
+}
 
 void Level(StereoBuffer& sound, double loudnessDb, double peakDb) {
-  ScaleTo({&sound.left, &sound.right}, loudnessDb, peakDb);
+  Level(std::vector<StereoBuffer*>{&sound}, loudnessDb, peakDb);
+}
+
+void Level(const std::vector<StereoBuffer*>& sounds, double loudnessDb, double peakDb) {
+  double gain = std::numeric_limits<double>::max();
+  for (const StereoBuffer* sound : sounds)
+    gain = std::min(gain, Gain({&sound->left, &sound->right}, loudnessDb, peakDb));
+  for (StereoBuffer* sound : sounds) {
+    Scale(sound->left, gain);
+    Scale(sound->right, gain);
+  }
 }
 
 namespace {

@@ -79,6 +79,9 @@ StereoBuffer Silence(int count);
 // short sound seems, so effects levelled alike sound alike.
 void Level(Mono& samples, double loudnessDb, double peakDb);
 void Level(StereoBuffer& sound, double loudnessDb, double peakDb);
+// One gain for a set of sounds, so that they keep their balance: the loudest meets the level,
+// the others stay as much quieter as they were.
+void Level(const std::vector<StereoBuffer*>& sounds, double loudnessDb, double peakDb);
 
 // A Schroeder-Moorer room (parallel damped combs, then all-passes) giving a stereo tail.
 class Reverb {

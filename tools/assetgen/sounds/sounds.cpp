@@ -29,8 +29,10 @@ std::string PathOf(const Output& out, const std::string& relative) {
 }
 
 void WritePack(const Output& out, AmbiencePack pack) {
+  std::vector<StereoBuffer*> clips;
+  for (StereoBuffer& clip : pack.clips) clips.push_back(&clip);
+  Level(clips, kAmbienceLoudness, kAmbiencePeak);
   for (std::size_t i = 0; i < pack.clips.size(); ++i) {
-    Level(pack.clips[i], kAmbienceLoudness, kAmbiencePeak);
     WriteOgg(PathOf(out, "sfx/" + pack.folder + "/" + std::to_string(i + 1) + ".ogg"), pack.clips[i],
              kAmbienceQuality);
   }
