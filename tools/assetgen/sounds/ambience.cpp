@@ -14,8 +14,8 @@ constexpr double kFadeIn = 0.5, kFadeOut = 0.6;
 
 // One clip in the making. Every sound is first brought to one loudness, so that the level given
 // with it says how loud it is in the scene: 1 is a bird singing close by, 0.5 half as loud.
-// Near sounds go in almost dry; far ones are dulled and sent into a large room, which is what
-// makes them sound far away rather than just quiet.
+// Near sounds go in almost dry; far ones are dulled and given more of the echo of the place
+// around them, which is what makes them sound far away rather than just quiet.
 class Clip {
  public:
   explicit Clip(double seconds) : seconds_(seconds), near_(Silence(Samples(seconds))), far_(near_) {}
@@ -40,7 +40,7 @@ class Clip {
       bus->right.resize(Samples(seconds_));
     }
     AddReverb(near_, 0.25, 0.6, 0.5, false);
-    AddReverb(far_, 1.6, 0.85, 0.6, false);
+    AddReverb(far_, 0.7, 0.5, 0.7, false);
     MixInto(near_.left, far_.left, 0);
     MixInto(near_.right, far_.right, 0);
     RemoveDc(near_.left);
@@ -78,7 +78,7 @@ Mono PassingBy(Mono sound, double seconds) {
 AmbiencePack ParkBirds() {
   Rng rng(301);
   AmbiencePack pack{"parki", {}};
-  const auto air = [&](double seconds) { return Clip(seconds).Near(Air(rng, seconds), 0, 0.12, 0); };
+  const auto air = [&](double seconds) { return Clip(seconds).Near(Air(rng, seconds), 0, 0.08, 0); };
   pack.clips.push_back(
       air(4.5).Near(BlackbirdPhrase(rng), 0.3, 1, -0.4).Near(SparrowChirps(rng), 2.6, 0.7, 0.5).Finish());
   pack.clips.push_back(
@@ -146,7 +146,7 @@ AmbiencePack FountainSquare() {
 AmbiencePack VillageAnimals() {
   Rng rng(304);
   AmbiencePack pack{"wioska", {}};
-  const auto air = [&](double seconds) { return Clip(seconds).Near(Air(rng, seconds), 0, 0.12, 0); };
+  const auto air = [&](double seconds) { return Clip(seconds).Near(Air(rng, seconds), 0, 0.08, 0); };
   pack.clips.push_back(air(4.5).Near(Rooster(rng), 0.4, 1, -0.3).Far(Hens(rng, 4.0), 0.2, 0.4, 0.5).Finish());
   pack.clips.push_back(air(4.0).Far(Cow(rng), 0.5, 0.55, 0.4).Finish());
   pack.clips.push_back(air(4.0).Near(Sheep(rng), 0.3, 0.9, -0.2).Far(Sheep(rng), 1.9, 0.6, 0.5).Finish());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "sounds/textures.h"
 #include "sounds/voices.h"
@@ -47,6 +48,29 @@ void Harsh(Mono& samples, double drive) {
   for (float& s : samples) s = static_cast<float>(std::tanh(drive * s) / std::tanh(drive));
 }
 
+// One note of a bird's song: its sound, how loud it is, and when the next note starts after
+// this one's start.
+struct SongNote {
+  Mono sound;
+  double level, next;
+};
+
+// A bird's run of count notes, note(i) giving each one in turn.
+Mono Run(int count, const std::function<SongNote(int)>& note, Mono song = {}, double start = 0) {
+  double t = start;
+  for (int i = 0; i < count; ++i) {
+    const SongNote n = note(i);
+    MixInto(song, n.sound, Samples(t), n.level);
+    t += n.next;
+  }
+  return song;
+}
+
+// A whistled glide from one pitch to another, quick to start and fading to its end.
+Mono Glide(double seconds, double fromHz, double toHz, double attack) {
+  return Whistle(seconds, Curve{{0, fromHz}, {seconds, toHz}}, Curve{{0, 0}, {attack, 1}, {seconds, 0}});
+}
+
 }  // namespace
 
 Mono Whistle(double seconds, const Curve& hz, const Curve& amplitude, double overtone) {
@@ -87,85 +111,61 @@ Curve Syllables(const std::vector<std::pair<double, double>>& spans, double atta
 }
 
 Mono SparrowChirps(Rng& rng) {
-  Mono out;
-  double t = 0;
-  const int chirps = rng.Int(4, 7);
-  for (int i = 0; i < chirps; ++i) {
+  return Run(rng.Int(4, 7), [&](int) {
     const double length = rng.Uniform(0.05, 0.09), top = rng.Uniform(4200, 5200);
-    const Mono chirp = Whistle(length, Curve{{0, top * 0.8}, {length * 0.25, top}, {length, top * 0.62}},
-                               Curve{{0, 0}, {length * 0.2, 1}, {length * 0.6, 0.7}, {length, 0}}, 0.2);
-    MixInto(out, chirp, Samples(t), rng.Uniform(0.6, 1.0));
-    t += length + rng.Uniform(0.06, 0.16);
-  }
-  return out;
+    Mono chirp = Whistle(length, Curve{{0, top * 0.8}, {length * 0.25, top}, {length, top * 0.62}},
+                         Curve{{0, 0}, {length * 0.2, 1}, {length * 0.6, 0.7}, {length, 0}}, 0.2);
+    return SongNote{std::move(chirp), rng.Uniform(0.6, 1.0), length + rng.Uniform(0.06, 0.16)};
+  });
 }
 
 Mono WarblerTrill(Rng& rng) {
-  Mono out;
-  double t = 0;
+  // A run of rising notes, growing louder, then a flourish of three falling ones.
   const double base = rng.Uniform(3300, 3900);
   const int notes = rng.Int(9, 13);
-  for (int i = 0; i < notes; ++i) {
-    const double length = 0.045, low = base * (1 + 0.02 * i);
-    MixInto(out,
-            Whistle(length, Curve{{0, low}, {length, low * 1.45}},
-                    Curve{{0, 0}, {0.01, 1}, {0.035, 0.6}, {length, 0}}),
-            Samples(t), 0.5 + 0.5 * i / notes);
-    t += 0.072;
-  }
-  for (int i = 0; i < 3; ++i) {
-    const double length = 0.09, high = base * 1.8 - 300 * i;
-    MixInto(out,
-            Whistle(length, Curve{{0, high}, {length, high * 0.6}}, Curve{{0, 0}, {0.01, 1}, {length, 0}}),
-            Samples(t), 0.9);
-    t += 0.11;
-  }
-  return out;
+  const Mono trill = Run(notes, [&](int i) {
+    const double low = base * (1 + 0.02 * i);
+    return SongNote{Glide(0.045, low, low * 1.45, 0.01), 0.5 + 0.5 * i / notes, 0.072};
+  });
+  const auto flourish = [&](int i) {
+    const double high = base * 1.8 - 300 * i;
+    return SongNote{Glide(0.09, high, high * 0.6, 0.01), 0.9, 0.11};
+  };
+  return Run(3, flourish, trill, notes * 0.072);
 }
 
 Mono BlackbirdPhrase(Rng& rng) {
-  Mono out;
-  double t = 0;
-  const int notes = rng.Int(4, 6);
-  for (int i = 0; i < notes; ++i) {
-    const double length = rng.Uniform(0.12, 0.3), start = rng.Uniform(1700, 2600);
-    const double end = start * rng.Uniform(0.8, 1.3);
+  double end = 0;
+  const Mono phrase = Run(rng.Int(4, 6), [&](int) {
+    const double length = rng.Uniform(0.12, 0.3), from = rng.Uniform(1700, 2600),
+                 to = from * rng.Uniform(0.8, 1.3);
     // A slow warble in the pitch gives the fluty, mellow quality of the song.
     std::vector<std::pair<double, double>> pitch;
     for (double s = 0; s <= length + 0.01; s += 0.01)
-      pitch.push_back({s, (start + (end - start) * s / length) * (1 + 0.015 * std::sin(kTwoPi * 18 * s))});
-    MixInto(out,
-            Whistle(length, Curve(pitch), Curve{{0, 0}, {0.03, 1}, {length * 0.7, 0.8}, {length, 0}}, 0.25),
-            Samples(t), rng.Uniform(0.6, 1));
-    t += length + rng.Uniform(0.04, 0.12);
-  }
-  const int twitters = rng.Int(3, 6);
-  for (int i = 0; i < twitters; ++i) {
-    const double length = 0.03, top = rng.Uniform(5500, 7000);
-    MixInto(out,
-            Whistle(length, Curve{{0, top}, {length, top * 0.75}}, Curve{{0, 0}, {0.005, 1}, {length, 0}}),
-            Samples(t), 0.35);
-    t += 0.045;
-  }
-  return out;
+      pitch.push_back({s, (from + (to - from) * s / length) * (1 + 0.015 * std::sin(kTwoPi * 18 * s))});
+    const double next = length + rng.Uniform(0.04, 0.12);
+    end += next;
+    return SongNote{
+        Whistle(length, Curve(pitch), Curve{{0, 0}, {0.03, 1}, {length * 0.7, 0.8}, {length, 0}}, 0.25),
+        rng.Uniform(0.6, 1), next};
+  });
+  // It ends in a high, quick twitter.
+  return Run(
+      rng.Int(3, 6),
+      [&](int) {
+        const double top = rng.Uniform(5500, 7000);
+        return SongNote{Glide(0.03, top, top * 0.75, 0.005), 0.35, 0.045};
+      },
+      phrase, end);
 }
 
 Mono TitCall(Rng& rng) {
-  Mono out;
   const double high = rng.Uniform(6000, 6800), low = high * 0.66;
-  const int pairs = rng.Int(3, 4);
-  for (int i = 0; i < pairs; ++i) {
-    const double t = i * 0.34;
-    MixInto(out,
-            Whistle(0.09, Curve{{0, high}, {0.09, high * 0.96}},
-                    Curve{{0, 0}, {0.015, 1}, {0.07, 0.8}, {0.09, 0}}),
-            Samples(t), 0.8);
-    MixInto(
-        out,
-        Whistle(0.11, Curve{{0, low * 1.05}, {0.11, low}}, Curve{{0, 0}, {0.01, 1}, {0.08, 0.7}, {0.11, 0}}),
-        Samples(t + 0.12), 1);
-  }
-  return out;
+  return Run(rng.Int(3, 4), [&](int) {
+    Mono pair = Glide(0.09, high, high * 0.96, 0.015);
+    MixInto(pair, Glide(0.11, low * 1.05, low, 0.01), Samples(0.12));
+    return SongNote{std::move(pair), 0.9, 0.34};
+  });
 }
 
 Mono Cuckoo() {
