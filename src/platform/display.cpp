@@ -63,14 +63,12 @@ SDL_Window* CreateFullScreenWindow() {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// OpenGL first; when it cannot be made SDL goes on through its other drivers down to the
+// software one. Naming a driver turns SDL's batching of draw calls off unless asked for.
 SDL_Renderer* CreateRenderer() {
-  constexpr Uint32 kFlags = SDL_RENDERER_TARGETTEXTURE;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  if (SDL_Renderer* made = SDL_CreateRenderer(window, -1, kFlags)) return made;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-  if (SDL_Renderer* made = SDL_CreateRenderer(window, -1, kFlags)) return made;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  return SDL_CreateRenderer(window, -1, kFlags);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }
 
 void Forget() {

@@ -1,6 +1,7 @@
 #include <png.h>
 // libjpeg's header needs stdio's FILE declared first.
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -127,7 +128,8 @@ bool WritePNG(const PixmapData& pixmap, const std::string& path, int compression
   std::string temporary = path + ".tmp";
   File file(std::fopen(temporary.c_str(), "wb"));
   bool written = file && WriteRows(file.get(), pixmap, std::clamp(compression, 0, 9));
-  written = file && std::fflush(file.get()) == 0 && written;
+  // On the disk before the rename, so that a crash never leaves an empty file under the name.
+  written = file && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && written;
   if (file) written = std::fclose(file.release()) == 0 && written;
   std::error_code error;
   if (written) std::filesystem::rename(temporary, path, error);

@@ -51,16 +51,17 @@ void InjectChar(int code);
 void InjectText(const std::string& text);
 void InjectCloseRequest();
 
-// Draw log: every drawing call with the state it used.
+// Draw log: every drawing call with the state it used, with or without an open display
+// (a picture that is none, or a frame it does not have, draws nothing and is not logged).
 struct DrawCall {
   std::string op;    // "image", "rect", "text", "cls"
   std::string image; // picture path, for "image"
   int frame = 0;
   float x = 0, y = 0;     // position passed to the call
-  float width = 0, height = 0; // rect size, or the drawn picture's size after scaling
+  float width = 0, height = 0; // rect size as passed; the drawn picture's or text's size after scaling
   float scaleX = 1, scaleY = 1;
   float alpha = 1;
-  int red = 255, green = 255, blue = 255;
+  int red = 255, green = 255, blue = 255; // the colour; for "cls" the clear colour
   int blend = 0;
   std::string text;  // for "text"
   std::string font;  // font path and size "path@size", "" for the built-in font

@@ -1,4 +1,6 @@
 #include "graphics_fixture.h"
+#include "platform/font.h"
+#include "platform/image.h"
 #include "platform/internal/canvas_view.h"
 #include "platform/testing.h"
 
@@ -78,6 +80,34 @@ TEST_F(Canvas, EveryFlipCountsAFrame) {
   for (int frame = 0; frame < 120; ++frame) Flip(frame % 3 - 1);
   testing_hooks::UseVirtualClock(false);
   EXPECT_EQ(testing_hooks::FrameCount() - before, 120);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures and fonts kept in statics are destroyed after main returns, while the display may
+// still be open or already gone: neither may crash the exit.
+TEST(DisplayLifetime, PicturesAndFontsInStaticsSurviveTheProcessExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (bool closeFirst : {false, true}) {
+    EXPECT_EXIT(
+        {
+          static Image picture;
+          static ImageFont font;
+          picture = CreateImage(4, 4);
+          font = LoadImageFont(BundleFont(), 20);
+          Graphics(1024, 768, 0, 60, 0);
+          SetImageFont(font);
+          DrawImage(picture, 0, 0);
+          DrawText("kept", 0, 0);
+          Flip(0);
+          if (closeFirst) EndGraphics();
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << (closeFirst ? "display closed first" : "display still open");
+  }
 }
 
 }  // namespace

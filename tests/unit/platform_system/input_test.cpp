@@ -18,12 +18,6 @@ class InputTest : public ::testing::Test {
  protected:
   void SetUp() override { StartWithNoPendingInput(); }
   void TearDown() override { EndGraphics(); }
-
-  static std::vector<int> TakeChars() {
-    std::vector<int> chars;
-    for (int c = GetChar(); c != 0; c = GetChar()) chars.push_back(c);
-    return chars;
-  }
 };
 
 TEST_F(InputTest, KeyHitCountsPressesSinceAsked) {
@@ -66,7 +60,7 @@ TEST_F(InputTest, TypedCharactersQueueInOrder) {
   InjectKey('Q', true);  // a letter key types its letter
   testing_hooks::InjectChar(200);
   EXPECT_EQ(KeyHit('Q'), 1) << "asking for hits leaves the characters queued";
-  EXPECT_EQ(TakeChars(), (std::vector<int>{'A', 'b', ' ', 'z', 0xE9, 'q', 200}));
+  EXPECT_EQ(TakeTypedChars(), (std::vector<int>{'A', 'b', ' ', 'z', 0xE9, 'q', 200}));
 }
 
 TEST_F(InputTest, KeysThatTypeControlCharacters) {
@@ -80,7 +74,7 @@ TEST_F(InputTest, KeysThatTypeControlCharacters) {
   for (const auto& c : cases) {
     testing_hooks::InjectKeyByName(c.key, true);
     testing_hooks::InjectKeyByName(c.key, false);
-    EXPECT_EQ(TakeChars(), c.typed ? std::vector<int>{c.typed} : std::vector<int>{}) << c.key;
+    EXPECT_EQ(TakeTypedChars(), c.typed ? std::vector<int>{c.typed} : std::vector<int>{}) << c.key;
   }
 }
 
@@ -94,9 +88,9 @@ TEST_F(InputTest, KeypadEnterIsTheReturnKey) {
 TEST_F(InputTest, CharacterQueueKeepsAtMost256) {
   const std::string text(300, 'x');
   testing_hooks::InjectText(text);
-  EXPECT_EQ(TakeChars().size(), 256u);
+  EXPECT_EQ(TakeTypedChars().size(), 256u);
   testing_hooks::InjectText("y");
-  EXPECT_EQ(TakeChars(), std::vector<int>{'y'}) << "room again once taken";
+  EXPECT_EQ(TakeTypedChars(), std::vector<int>{'y'}) << "room again once taken";
 }
 
 TEST_F(InputTest, MouseHitsAndHeldButtons) {

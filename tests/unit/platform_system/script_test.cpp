@@ -90,9 +90,7 @@ TEST_F(ScriptPlayTest, CommandsArriveAfterTheirFlip) {
   platform_internal::AfterFlip();
   EXPECT_FALSE(KeyDown(KEY_SPACE)) << "a key command releases the key one frame later";
   EXPECT_FALSE(MouseDown(1));
-  std::vector<int> chars;
-  for (int c = GetChar(); c != 0; c = GetChar()) chars.push_back(c);
-  EXPECT_EQ(chars, (std::vector<int>{'a', ' ', 'H', 'i', 8}));
+  EXPECT_EQ(TakeTypedChars(), (std::vector<int>{'a', ' ', 'H', 'i', 8}));
   platform_internal::AfterFlip();
   EXPECT_TRUE(AppTerminate());
 }

@@ -29,6 +29,12 @@ void StartWithNoPendingInput() {
   AppTerminate();
 }
 
+std::vector<int> TakeTypedChars() {
+  std::vector<int> chars;
+  for (int c = GetChar(); c != 0; c = GetChar()) chars.push_back(c);
+  return chars;
+}
+
 ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pelwyn-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");

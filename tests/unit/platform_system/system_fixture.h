@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Starts the platform (window system, audio, test switches) on first use.
 void StartPlatformOnce();
 // The same, then forgets every key, button, character and close request still pending.
 void StartWithNoPendingInput();
+// Every character waiting in the typed-character queue, in order.
+std::vector<int> TakeTypedChars();
 
 // A fresh empty folder under the system's temporary folder.
 class ScratchDir {

@@ -1,0 +1,12 @@
+// The entry of every test program: headless video and silent audio unless the caller chose
+// otherwise, so no test opens a window on the desktop or plays through the speakers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
