@@ -1,5 +1,6 @@
 // The CPU cost of one start-screen frame with the real pictures: draw everything, then a
-// flip that does not wait.
+// flip that does not wait. "CPU" of the first run is the program's own thread; the second
+// adds every thread of the process, which headless includes Mesa's software rasteriser.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ void BM_StartScreenFrame(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_StartScreenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartScreenFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv) {

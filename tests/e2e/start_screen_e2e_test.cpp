@@ -68,14 +68,21 @@ std::vector<std::string> Files(const fs::path& root) {
 }
 
 TEST_F(ProgramTest, FirstStartMakesTheUserDataFolderOnceFromTheBundle) {
-  const auto first = Run({Line(kInput, "close")});
+  // A bundle of our own whose data folder holds a file and a sub-folder.
+  const std::string program = BundleWithout(work / "bundle", {"data"});
+  const fs::path data = fs::path(program).parent_path() / "data";
+  WriteAll((data / "welcome.txt").string(), "hello\r\n");
+  WriteAll((data / "examples/save1.sav").string(), "My garden\r\n");
+
+  const auto first = Run({Line(kInput, "close")}, "", program);
   EXPECT_FALSE(first.timedOut);
   EXPECT_EQ(first.exitStatus, 0) << first.err;
   EXPECT_EQ(first.out, "Directory Created\n");
   ASSERT_TRUE(fs::is_directory(UserData()));
-  EXPECT_EQ(Files(UserData()), Files(BundleDir() + "/data"));
+  EXPECT_EQ(Files(UserData()), Files(data));
+  EXPECT_EQ(ReadAll(UserData() + "/examples/save1.sav"), "My garden\r\n");
 
-  const auto second = Run({Line(kInput, "close")});
+  const auto second = Run({Line(kInput, "close")}, "", program);
   EXPECT_EQ(second.exitStatus, 0) << second.err;
   EXPECT_EQ(second.out, "");
 }

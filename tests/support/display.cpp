@@ -2,8 +2,10 @@
 
 #include "platform/display.h"
 #include "platform/input.h"
+#include "support/platform_once.h"
 
 void DisplayTest::SetUp() {
+  StartPlatformOnce();
   testing_hooks::UseVirtualClock(true);
   testing_hooks::SetClock(0);
   Graphics(1024, 768, 0, 60, 0);

@@ -9,6 +9,7 @@
 #include "shell/cursor.h"
 #include "support/display.h"
 #include "support/pictures.h"
+#include "support/platform_once.h"
 #include "support/temp_dir.h"
 
 namespace {

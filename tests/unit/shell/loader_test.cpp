@@ -35,6 +35,7 @@ TEST_F(LoaderTest, EachStepDrawsOnceAndFlipsOnceWithTheBarGrowingByANineteenth) 
     const auto log = testing_hooks::TakeDrawLog();
     ASSERT_EQ(log.size(), 4u) << "step " << step;
     EXPECT_EQ(log[0].op, "cls");
+    EXPECT_EQ(std::tie(log[0].red, log[0].green, log[0].blue), std::make_tuple(180, 200, 220));
     EXPECT_EQ(log[1].op, "image");
     EXPECT_EQ(std::tie(log[1].x, log[1].y), std::make_tuple(384.0f, 302.0f));
     EXPECT_EQ(log[2].op, "text");
