@@ -1,9 +1,8 @@
-// Start-up time: the real program started headless, from process start to its first
-// start-screen frame. A close request given before the first flip stays pending through
-// the loading steps and ends the program right after that frame.
+// Start-up time: from the platform's start to the first start-screen frame shown, that is
+// the whole start-up (bundle, options, display, loading steps with every registration, user
+// data folder, music) and one frame of the start screen. Each run is a child process of its
+// own, since the start-up creates the program's global objects once per process.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "app/globals.h"
+#include "app/startup.h"
+#include "platform/system.h"
+#include "screens/start_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -30,57 +31,70 @@ struct BenchHome {
     fs::create_directories(data);
     std::ofstream(data / "options.ini", std::ios::binary)
         << "fullScreen=0\r\nsoundVol=50.000000000000000\r\nmusicVol=50.000000000000000\r\nhelpShow=1\r\n";
-    std::ofstream(root / "script.txt") << "0 close\n";
   }
   ~BenchHome() { fs::remove_all(root); }
 };
 
-int RunOnce(const BenchHome& home, bool virtualClock) {
-  std::vector<std::string> env = {"HOME=" + home.root.string(), "SDL_VIDEODRIVER=offscreen",
-                                  "SDL_AUDIODRIVER=dummy",
-                                  "PELWYN_SCRIPT=" + (home.root / "script.txt").string()};
-  if (virtualClock) env.push_back("PELWYN_VIRTUAL_CLOCK=1");
-  for (char** e = environ; *e; ++e) {
-    const std::string var = *e;
-    if (var.rfind("PATH=", 0) == 0 || var.rfind("XDG_RUNTIME_DIR=", 0) == 0) env.push_back(var);
+// Runs in the child: the start-up as the program's entry makes it, timed to the first frame.
+[[noreturn]] void StartUpOnce(int resultPipe, const BenchHome& home, bool virtualClock) {
+  setenv("HOME", home.root.c_str(), 1);
+  if (virtualClock) {
+    setenv("PELWYN_VIRTUAL_CLOCK", "1", 1);
+  } else {
+    unsetenv("PELWYN_VIRTUAL_CLOCK");
   }
-  std::vector<char*> envp;
-  for (auto& var : env) envp.push_back(var.data());
-  envp.push_back(nullptr);
-  std::string program = PELWYN_PROGRAM;
-  char* argv[] = {program.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // The folder that holds pelwyn.app, where the program's own stub puts it.
+  if (chdir(fs::path(PELWYN_BUNDLE_DIR).parent_path().parent_path().c_str()) != 0) _exit(2);
+  const auto start = std::chrono::steady_clock::now();
+  StartPlatform(0, nullptr);
+  StartUp();
+  sScreen->Frame();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (write(resultPipe, &seconds, sizeof seconds) != sizeof seconds) _exit(3);
+  End();
 }
 
-void StartUp(benchmark::State& state, bool virtualClock) {
+void StartUpToFirstFrame(benchmark::State& state, bool virtualClock) {
   const BenchHome home;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const int status = RunOnce(home, virtualClock);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (status != 0) {
-      state.SkipWithError("the program did not exit with status 0");
+    int fds[2];
+    if (pipe(fds) != 0) {
+      state.SkipWithError("no pipe");
       break;
     }
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      StartUpOnce(fds[1], home, virtualClock);
+    }
+    close(fds[1]);
+    double seconds = 0;
+    const bool got = read(fds[0], &seconds, sizeof seconds) == sizeof seconds;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the start-up did not reach the start screen");
+      break;
+    }
+    state.SetIterationTime(seconds);
   }
 }
 
 // The work alone: flips do not wait.
-void BM_StartUpVirtualClock(benchmark::State& state) { StartUp(state, true); }
+void BM_StartUpVirtualClock(benchmark::State& state) { StartUpToFirstFrame(state, true); }
 // As a user sees it: the 20 flips up to the first start-screen frame are paced at 60 Hz.
-void BM_StartUpRealClock(benchmark::State& state) { StartUp(state, false); }
+void BM_StartUpRealClock(benchmark::State& state) { StartUpToFirstFrame(state, false); }
 
 }  // namespace
 
 BENCHMARK(BM_StartUpVirtualClock)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartUpRealClock)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -27,16 +27,16 @@ namespace {
 // Global objects 2 to 14, in their fixed order; each constructor loads what it needs.
 void CreateGlobals() {
   sScreen = std::make_shared<TStartScreen>();
-  // savesMgr: the saves browser comes with the saved gardens.
+  // savesMgr, the saves browser, is created here once it exists.
   paletteMenu = std::make_shared<TMainMenu>();
   gardenMenu = std::make_shared<TMainMenu>();
   bgManager = std::make_shared<TBgManager>();
   palette = std::make_shared<TPalette>();
   dialogList = std::make_shared<TDialogsList>();
-  // garden, saveAsBox: the garden and the name box.
+  // garden and saveAsBox, the garden and the name box, are created here once they exist.
   soundEngine = std::make_shared<TSoundEngine>();
   cursor = std::make_shared<TCursor>();
-  // help, credits: the help overlay and the credits screen.
+  // help and credits, the help overlay and the credits screen, are created here once they exist.
 }
 
 // A first start fills a new user data folder from the bundle's "data".
