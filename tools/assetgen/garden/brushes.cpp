@@ -22,7 +22,7 @@ void CastShadow(Canvas& shadow, const Canvas& object, double footX, double groun
   SetSource(cr, colour::kShadow, kShadowAlpha);
   cairo_mask_surface(cr, object.surface(), 0, 0);
   cairo_restore(cr);
-  BoxBlur(shadow, std::max(2, static_cast<int>(height / 45)));
+  BoxBlur(shadow.surface(), std::max(2, static_cast<int>(height / 45)));
   cairo_pattern_t* fade =
       cairo_pattern_create_linear(footX, groundY, footX + kLean * height, groundY - kFlatten * height);
   cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);

@@ -42,7 +42,7 @@ void WriteIconStrip(const Output& out, const std::string& file, int w, int h, co
   // Hover: a warm light rim around the icon, the icon itself a little brighter.
   Canvas rim(w, h);
   PaintSilhouette(rim.cr(), icon, Hex(0xfff0a0), 1, 2);
-  BoxBlur(rim, 1, 2);
+  BoxBlur(rim.surface(), 1, 2);
   Canvas bright(w, h);
   cairo_set_source_surface(bright.cr(), icon.surface(), 0, 0);
   cairo_paint(bright.cr());
@@ -50,7 +50,7 @@ void WriteIconStrip(const Output& out, const std::string& file, int w, int h, co
 
   Canvas halo(w, h);
   PaintSilhouette(halo.cr(), icon, colour::kCream, 1, 1.5);
-  BoxBlur(halo, 2, 2);
+  BoxBlur(halo.surface(), 2, 2);
   // Glows fade out before the cell's edge, never cut off by it.
   FadeEdges(rim, 3);
   FadeEdges(halo, 3);

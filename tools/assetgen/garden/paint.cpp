@@ -46,25 +46,6 @@ std::vector<Pt> BlobPoints(double cx, double cy, double rx, double ry, int n, do
   return points;
 }
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-  cairo_close_path(cr);
-}
-
 Rgb OutlineOf(Rgb fill) { return Darker(fill, 0.48); }
 
 void ShadePreserve(cairo_t* cr, Rgb fill) {
@@ -193,38 +174,6 @@ void Blossom(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, 
   EllipsePath(cr, x, y, r * 0.28, r * 0.28);
   SetSource(cr, centre);
   cairo_fill(cr);
-}
-
-void BoxBlur(Canvas& canvas, int radius, int passes) {
-  if (radius <= 0) return;
-  cairo_surface_flush(canvas.surface());
-  const int w = canvas.width(), h = canvas.height();
-  const int stride = cairo_image_surface_get_stride(canvas.surface()) / 4;
-  auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(canvas.surface()));
-  std::vector<std::uint32_t> line(std::max(w, h));
-  const int window = 2 * radius + 1;
-  // One running-sum pass over `count` pixels spaced `step` apart, every channel at once.
-  auto blurLine = [&](std::uint32_t* start, int count, int step) {
-    for (int i = 0; i < count; ++i) line[i] = start[i * step];
-    int sum[4] = {0, 0, 0, 0};
-    auto add = [&](int i, int sign) {
-      if (i < 0 || i >= count) return;
-      for (int c = 0; c < 4; ++c) sum[c] += sign * static_cast<int>((line[i] >> (8 * c)) & 0xff);
-    };
-    for (int i = -radius; i < radius; ++i) add(i, 1);
-    for (int i = 0; i < count; ++i) {
-      add(i + radius, 1);
-      std::uint32_t v = 0;
-      for (int c = 0; c < 4; ++c) v |= static_cast<std::uint32_t>(sum[c] / window) << (8 * c);
-      start[i * step] = v;
-      add(i - radius, -1);
-    }
-  };
-  for (int p = 0; p < passes; ++p) {
-    for (int y = 0; y < h; ++y) blurLine(data + y * stride, w, 1);
-    for (int x = 0; x < w; ++x) blurLine(data + x, h, stride);
-  }
-  cairo_surface_mark_dirty(canvas.surface());
 }
 
 void ThresholdAlpha(Canvas& canvas, Rgb colour) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/shapes.h"
 
 namespace garden {
 
@@ -19,8 +20,6 @@ void SmoothClosedPath(cairo_t* cr, const std::vector<Pt>& points);
 void SmoothOpenPath(cairo_t* cr, const std::vector<Pt>& points);
 // n points around an ellipse, each pushed in or out by up to `wobble` of the radius.
 std::vector<Pt> BlobPoints(double cx, double cy, double rx, double ry, int n, double wobble, Rng& rng);
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // The outline colour of a fill: a darker shade, never black.
 Rgb OutlineOf(Rgb fill);
@@ -50,8 +49,6 @@ std::vector<Clump> ClumpsInEllipse(double cx, double cy, double rx, double ry, i
 // A five-petal blossom seen from the front, petals of radius about r/2.
 void Blossom(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, double angle = 0);
 
-// Pixel operations on whole canvases (premultiplied ARGB, so blurring every channel is exact).
-void BoxBlur(Canvas& canvas, int radius, int passes = 3);
 // Every pixel's alpha set to 255 where it is at least one half, else 0 (colour kept, unpremultiplied).
 void ThresholdAlpha(Canvas& canvas, Rgb colour);
 // Every colour channel multiplied by `factor` (kept within the pixel's alpha): brighter, same hue.

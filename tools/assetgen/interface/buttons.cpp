@@ -15,7 +15,7 @@ const Rgb kLitGlow = Hex(0xfff2a0);
 
 double Radius(Box b, Finish finish) { return finish == Finish::Leaf ? b.h / 2 : std::min(12.0, b.h * 0.3); }
 
-void BodyPath(cairo_t* cr, Box b, Finish finish) { RoundedRect(cr, b.x, b.y, b.w, b.h, Radius(b, finish)); }
+void BodyPath(cairo_t* cr, Box b, Finish finish) { RoundedRectPath(cr, b.x, b.y, b.w, b.h, Radius(b, finish)); }
 
 void Nail(cairo_t* cr, double x, double y) {
   cairo_arc(cr, x, y, 2.4, 0, 2 * M_PI);
@@ -49,7 +49,7 @@ void DrawButtonBody(cairo_t* cr, Rng& rng, Box b, Finish finish, bool lit) {
     }
   }
   if (lit) {  // a warm light rim just inside the outline
-    RoundedRect(cr, b.x + 2.5, b.y + 2.5, b.w - 5, b.h - 5, std::max(1.0, r - 2.5));
+    RoundedRectPath(cr, b.x + 2.5, b.y + 2.5, b.w - 5, b.h - 5, std::max(1.0, r - 2.5));
     Outline(cr, Hex(0xfff6c4), 2, 0.85);
     cairo_new_path(cr);
   }

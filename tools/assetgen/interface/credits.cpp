@@ -15,7 +15,7 @@ const Rgb kSkin = Hex(0xf6c9a0), kInk = Hex(0x3a2a1e);
 
 // The grassy mound every character stands on.
 void Mound(cairo_t* cr, Rng& rng) {
-  auto mound = [](cairo_t* c) { Ellipse(c, 160, 284, 120, 12.5); };
+  auto mound = [](cairo_t* c) { EllipsePath(c, 160, 284, 120, 12.5); };
   SoftShadow(cr, mound, 3, 3, 3, 0.3);
   mound(cr);
   PaintVertical(cr, 271, 297, Hex(0x9ad858), Hex(0x5da83a), kLeafDark, 1.6);
@@ -35,11 +35,11 @@ void Mound(cairo_t* cr, Rng& rng) {
 // The soft shadow a character casts on the mound, falling to the right.
 void GroundShadow(cairo_t* cr, double cx, double rx) {
   SoftShadow(
-      cr, [&](cairo_t* c) { Ellipse(c, cx + 10, 282, rx, 6); }, 0, 0, 3, 0.4);
+      cr, [&](cairo_t* c) { EllipsePath(c, cx + 10, 282, rx, 6); }, 0, 0, 3, 0.4);
 }
 
 void Eye(cairo_t* cr, double x, double y, double r) {
-  Ellipse(cr, x, y, r * 0.8, r);
+  EllipsePath(cr, x, y, r * 0.8, r);
   SetSource(cr, kInk);
   cairo_fill(cr);
   cairo_arc(cr, x - r * 0.25, y - r * 0.35, r * 0.32, 0, 2 * M_PI);
@@ -63,7 +63,7 @@ void Smile(cairo_t* cr, double x, double y, double r) {
 void Gnome(cairo_t* cr) {
   GroundShadow(cr, 160, 40);
   for (double x : {143.0, 179.0}) {
-    Ellipse(cr, x, 279, 15, 8);
+    EllipsePath(cr, x, 279, 15, 8);
     PaintBody(cr, kWoodDark);
   }
   Capsule(cr, 141, 224, 131, 250, 7);  // the arm holding the pencil
@@ -85,7 +85,7 @@ void Gnome(cairo_t* cr) {
   SetSource(cr, Hex(0x6e4522));
   cairo_fill(cr);
   cairo_restore(cr);
-  RoundedRect(cr, 154, 250, 12, 10, 2);
+  RoundedRectPath(cr, 154, 250, 12, 10, 2);
   PaintBody(cr, kGold, 1.4);
   // A pencil in the left hand.
   Capsule(cr, 126, 258, 118, 232, 2.6);
@@ -103,7 +103,7 @@ void Gnome(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 204, 242);
   cairo_rotate(cr, 0.15);
-  RoundedRect(cr, -18, -24, 36, 46, 3);
+  RoundedRectPath(cr, -18, -24, 36, 46, 3);
   PaintBody(cr, kWood);
   cairo_rectangle(cr, -14, -18, 28, 36);
   SetSource(cr, Hex(0xfffdf5));
@@ -121,13 +121,13 @@ void Gnome(cairo_t* cr) {
   cairo_line_to(cr, -2, 13);
   Outline(cr, Hex(0x4e9a34), 1.8);
   cairo_new_path(cr);
-  RoundedRect(cr, -7, -27, 14, 7, 2);
+  RoundedRectPath(cr, -7, -27, 14, 7, 2);
   PaintBody(cr, Hex(0xb8c0c4), 1.4);
   cairo_restore(cr);
   cairo_arc(cr, 190, 247, 6, 0, 2 * M_PI);
   PaintBody(cr, kSkin, 1.6);
   // Head: face, beard, nose, eyes, then the hat over the brow.
-  Ellipse(cr, 160, 198, 19, 17);
+  EllipsePath(cr, 160, 198, 19, 17);
   PaintBody(cr, kSkin);
   cairo_move_to(cr, 139, 198);
   cairo_curve_to(cr, 136, 225, 148, 246, 160, 253);
@@ -176,12 +176,12 @@ void Hedgehog(cairo_t* cr, Rng& rng) {
   Spikes(cr, 112, 246, 48, 34, 0.55, 3.6, 18, Hex(0x5a3a22));
   Spikes(cr, 112, 246, 46, 32, 0.7, 3.5, 11, Hex(0x8a5a30));
   for (double x : {98.0, 136.0}) {
-    Ellipse(cr, x, 281, 11, 5);
+    EllipsePath(cr, x, 281, 11, 5);
     PaintBody(cr, Hex(0x8a5a30), 1.4);
   }
-  Ellipse(cr, 114, 250, 50, 34);
+  EllipsePath(cr, 114, 250, 50, 34);
   PaintBody(cr, Hex(0xa06a3a));
-  Ellipse(cr, 128, 262, 30, 17);
+  EllipsePath(cr, 128, 262, 30, 17);
   PaintBody(cr, Hex(0xf3dcb0), 0);
   // The face turned towards the laptop, with a pointed snout.
   cairo_move_to(cr, 124, 226);
@@ -220,7 +220,7 @@ void Hedgehog(cairo_t* cr, Rng& rng) {
     const int words = rng.Int(1, 3);
     for (int k = 0; k < words && x < 246; ++k) {
       const double len = std::min(rng.Uniform(8, 20), 250.0 - x);
-      RoundedRect(cr, x, y, len, 3.2, 1.6);
+      RoundedRectPath(cr, x, y, len, 3.2, 1.6);
       SetSource(cr, code[rng.Int(0, 3)]);
       cairo_fill(cr);
       x += len + 4;
@@ -234,16 +234,16 @@ void Hedgehog(cairo_t* cr, Rng& rng) {
   PaintBody(cr, Hex(0xc9ced2));
   for (int row = 0; row < 2; ++row)
     for (int k = 0; k < 9; ++k) {
-      RoundedRect(cr, 178 - row * 5 + k * 10.5, 268 + row * 5, 8, 3.5, 1);
+      RoundedRectPath(cr, 178 - row * 5 + k * 10.5, 268 + row * 5, 8, 3.5, 1);
       SetSource(cr, Hex(0x8a969c));
       cairo_fill(cr);
     }
-  RoundedRect(cr, 165, 279, 118, 4, 2);
+  RoundedRectPath(cr, 165, 279, 118, 4, 2);
   PaintBody(cr, Hex(0x8a969c), 1.2);
   // Paws on the keys.
   Capsule(cr, 148, 258, 184, 270, 5.5);
   PaintBody(cr, Hex(0xa06a3a), 1.6);
-  Ellipse(cr, 186, 270, 6, 4.5);
+  EllipsePath(cr, 186, 270, 6, 4.5);
   PaintBody(cr, Hex(0xf3dcb0), 1.4);
 }
 
@@ -258,7 +258,7 @@ void Snail(cairo_t* cr) {
   Outline(cr, kWoodDark, 5);
   Outline(cr, kWood, 3);
   cairo_new_path(cr);
-  RoundedRect(cr, 248, 178, 62, 54, 2);
+  RoundedRectPath(cr, 248, 178, 62, 54, 2);
   PaintBody(cr, Hex(0xfffdf5), 1.8);
   cairo_rectangle(cr, 250, 218, 58, 12);
   SetSource(cr, Hex(0x8ccf4d));
@@ -278,12 +278,12 @@ void Snail(cairo_t* cr) {
   cairo_translate(cr, 284, 268);
   cairo_rotate(cr, -0.25);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  Ellipse(cr, 0, 0, 24, 13);
-  Ellipse(cr, -12, 4, 3.5, 3);
+  EllipsePath(cr, 0, 0, 24, 13);
+  EllipsePath(cr, -12, 4, 3.5, 3);
   PaintBody(cr, Hex(0xd9a866), 1.6);
   const Rgb dabs[] = {kRed, kGold, Hex(0x5ab4e0), Hex(0x6fbf3f), kWhite};
   for (int i = 0; i < 5; ++i) {
-    Ellipse(cr, -6 + i * 6.5, -6 + (i % 2) * 3, 3.5, 2.8);
+    EllipsePath(cr, -6 + i * 6.5, -6 + (i % 2) * 3, 3.5, 2.8);
     SetSource(cr, dabs[i]);
     cairo_fill(cr);
   }
@@ -327,7 +327,7 @@ void Snail(cairo_t* cr) {
   cairo_save(cr);
   cairo_translate(cr, 230, 208);
   cairo_rotate(cr, -0.2);
-  Ellipse(cr, 0, 0, 16, 6.5);
+  EllipsePath(cr, 0, 0, 16, 6.5);
   PaintBody(cr, Hex(0xb8323a), 1.6);
   cairo_arc(cr, 2, -7, 2.5, 0, 2 * M_PI);
   PaintBody(cr, Hex(0xb8323a), 1.2);
@@ -352,7 +352,7 @@ void Note(cairo_t* cr, double x, double y, Rgb colour, bool pair) {
     cairo_save(cr);
     cairo_translate(cr, heads[i][0], heads[i][1]);
     cairo_rotate(cr, -0.4);
-    Ellipse(cr, 0, 0, 6, 4.4);
+    EllipsePath(cr, 0, 0, 6, 4.4);
     cairo_restore(cr);
     SetSource(cr, colour);
     cairo_fill(cr);
@@ -389,12 +389,12 @@ void Songbird(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 116, 240);
     cairo_rotate(cr, -0.5 - i * 0.28);
-    Ellipse(cr, -22, 0, 24, 7);
+    EllipsePath(cr, -22, 0, 24, 7);
     cairo_restore(cr);
     PaintBody(cr, Darker(blue, 0.15));
   }
   auto body = [](cairo_t* c) {
-    Ellipse(c, 150, 240, 42, 34);
+    EllipsePath(c, 150, 240, 42, 34);
     cairo_new_sub_path(c);
     cairo_arc(c, 178, 208, 24, 0, 2 * M_PI);
   };
@@ -406,7 +406,7 @@ void Songbird(cairo_t* cr) {
   cairo_save(cr);
   body(cr);
   cairo_clip(cr);
-  Ellipse(cr, 168, 254, 28, 24);
+  EllipsePath(cr, 168, 254, 28, 24);
   PaintBody(cr, Hex(0xf7a860), 0);
   cairo_restore(cr);
   cairo_move_to(cr, 112, 232);
@@ -450,7 +450,7 @@ void Bee(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, a);
-    Ellipse(cr, 0, 0, 14, 24);
+    EllipsePath(cr, 0, 0, 14, 24);
     cairo_restore(cr);
     SetSource(cr, Hex(0xe8f6ff), 0.8);
     cairo_fill_preserve(cr);
@@ -461,7 +461,7 @@ void Bee(cairo_t* cr) {
     cairo_save(c);
     cairo_translate(c, 140, 234);
     cairo_rotate(c, -0.3);
-    Ellipse(c, 0, 0, 34, 27);
+    EllipsePath(c, 0, 0, 34, 27);
     cairo_restore(c);
   };
   cairo_move_to(cr, 110, 248);
@@ -518,7 +518,7 @@ void Bee(cairo_t* cr) {
   cairo_close_path(cr);
   PaintBody(cr, Hex(0xf7c6d0));
   for (double side : {-1.0, 1.0}) {  // a ribbon bow on the cone
-    Ellipse(cr, 219 + side * 7, 250, 7, 4.5);
+    EllipsePath(cr, 219 + side * 7, 250, 7, 4.5);
     PaintBody(cr, kRed, 1.4);
   }
   cairo_arc(cr, 219, 250, 3.2, 0, 2 * M_PI);

@@ -43,7 +43,7 @@ void Ribbon(cairo_t* cr, double x0, double x1, double y, double h) {
     Outline(cr, kLeafDeep, 1.6);
     cairo_new_path(cr);
   }
-  RoundedRect(cr, x0, y, x1 - x0, h, 3);
+  RoundedRectPath(cr, x0, y, x1 - x0, h, 3);
   PaintVertical(cr, y, y + h, Hex(0x3f8a2e), Hex(0x2c6622), kLeafDeep, 1.8);
   cairo_move_to(cr, x0 + 3, y + 3);
   cairo_line_to(cr, x1 - 3, y + 3);
@@ -58,7 +58,7 @@ void GenerateLoader(const Output& out) {
   cairo_t* cr = canvas.cr();
   Rng rng(23);
   const Box board{4, 4, 244, 188};
-  auto boardShape = [&](cairo_t* c) { RoundedRect(c, board.x, board.y, board.w, board.h, 20); };
+  auto boardShape = [&](cairo_t* c) { RoundedRectPath(c, board.x, board.y, board.w, board.h, 20); };
   SoftShadow(cr, boardShape, 3, 4, 3, 0.4);
   cairo_save(cr);
   boardShape(cr);
@@ -69,7 +69,7 @@ void GenerateLoader(const Output& out) {
   Outline(cr, kLeaf, 6);
   Outline(cr, kLeafDark, 2);
   cairo_new_path(cr);
-  RoundedRect(cr, board.x + 3, board.y + 3, board.w - 6, board.h - 6, 17);
+  RoundedRectPath(cr, board.x + 3, board.y + 3, board.w - 6, board.h - 6, 17);
   Outline(cr, Hex(0x8ccf4d), 1.5, 0.9);
   cairo_new_path(cr);
   CornerSpray(cr, 10, 10, 1, 1, 22, kGold);
@@ -87,7 +87,7 @@ void GenerateLoader(const Output& out) {
   Seedling(cr, 128, 100);
 
   // The bar's trough: darker than the white bar drawn over it, a little larger all round.
-  auto trough = [](cairo_t* c) { RoundedRect(c, 36, 109, 194, 27, 9); };
+  auto trough = [](cairo_t* c) { RoundedRectPath(c, 36, 109, 194, 27, 9); };
   trough(cr);
   FillVertical(cr, 109, 136, Hex(0x24501c), Hex(0x3a7a2c));
   cairo_new_path(cr);

@@ -40,8 +40,8 @@ void Frame(const Output& out) {
   Canvas canvas(529, 100);
   cairo_t* cr = canvas.cr();
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  RoundedRect(cr, 0.5, 0.5, 528, 99, 12);
-  RoundedRect(cr, 5, 5, 519, 90, 8);
+  RoundedRectPath(cr, 0.5, 0.5, 528, 99, 12);
+  RoundedRectPath(cr, 5, 5, 519, 90, 8);
   SetSource(cr, kWhite);
   cairo_fill_preserve(cr);
   Outline(cr, Hex(0x8a9ab0), 1, 0.5);

@@ -6,16 +6,6 @@
 
 namespace ui {
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void LeafPath(cairo_t* cr, double x, double y, double length, double width, double angle) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -28,15 +18,6 @@ void LeafPath(cairo_t* cr, double x, double y, double length, double width, doub
   cairo_restore(cr);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
 void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
   const double a = std::atan2(y1 - y0, x1 - x0);
   cairo_new_sub_path(cr);
@@ -46,43 +27,6 @@ void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r) 
 }
 
 namespace {
-
-// One box pass over `lines` lines of `length` values, `along` apart within a line and `across`
-// apart between lines.
-void BoxPass(std::vector<double>& v, int length, int lines, int along, int across, int radius) {
-  std::vector<double> line(length);
-  for (int l = 0; l < lines; ++l) {
-    double sum = 0;
-    for (int i = 0; i < length; ++i) line[i] = v[l * across + i * along];
-    for (int i = 0; i < std::min(radius, length); ++i) sum += line[i];
-    for (int i = 0; i < length; ++i) {
-      if (i + radius < length) sum += line[i + radius];
-      if (i - radius - 1 >= 0) sum -= line[i - radius - 1];
-      v[l * across + i * along] = sum / (2 * radius + 1);
-    }
-  }
-}
-
-// Blurs an A8 surface in place (three box passes, close to a Gaussian).
-void BlurSurface(cairo_surface_t* surface, int radius) {
-  if (radius <= 0) return;
-  cairo_surface_flush(surface);
-  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int box = std::max(1, static_cast<int>(std::lround(radius / 1.7)));
-  std::vector<double> v(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) v[y * w + x] = data[y * stride + x];
-  for (int pass = 0; pass < 3; ++pass) {
-    BoxPass(v, w, h, 1, w, box);
-    BoxPass(v, h, w, w, 1, box);
-  }
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      data[y * stride + x] = static_cast<unsigned char>(std::clamp(std::lround(v[y * w + x]), 0L, 255L));
-  cairo_surface_mark_dirty(surface);
-}
 
 }  // namespace
 
@@ -99,7 +43,7 @@ void SoftShadow(cairo_t* cr, const Shape& shape, double dx, double dy, int blur,
   shape(m);
   cairo_fill(m);
   cairo_destroy(m);
-  BlurSurface(mask, blur);
+  BoxBlur(mask, std::max(1, static_cast<int>(std::lround(blur / 1.7))));
   cairo_save(cr);
   cairo_identity_matrix(cr);
   SetSource(cr, colour, alpha);
@@ -208,8 +152,8 @@ void WoodGrain(cairo_t* cr, Rng& rng, double x, double y, double w, double h, Rg
 void WoodFrame(cairo_t* cr, Rng& rng, Box o, double outerRadius, Box i, double innerRadius, Rgb base) {
   auto ring = [&](cairo_t* c) {
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-    RoundedRect(c, o.x, o.y, o.w, o.h, outerRadius);
-    RoundedRect(c, i.x, i.y, i.w, i.h, innerRadius);
+    RoundedRectPath(c, o.x, o.y, o.w, o.h, outerRadius);
+    RoundedRectPath(c, i.x, i.y, i.w, i.h, innerRadius);
   };
   cairo_save(cr);
   ring(cr);
@@ -245,11 +189,11 @@ void WoodFrame(cairo_t* cr, Rng& rng, Box o, double outerRadius, Box i, double i
   Outline(cr, Darker(base, 0.45), 1.2, 0.6);
   cairo_new_path(cr);
   // Light from the upper left: a bright outer edge on top and left, the inner edge in shade.
-  RoundedRect(cr, o.x + 1.5, o.y + 1.5, o.w - 3, o.h - 3, std::max(1.0, outerRadius - 1.5));
+  RoundedRectPath(cr, o.x + 1.5, o.y + 1.5, o.w - 3, o.h - 3, std::max(1.0, outerRadius - 1.5));
   Outline(cr, Lighter(base, 0.5), 2, 0.45);
   cairo_new_path(cr);
   InnerShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, o.x, o.y, o.w, o.h, outerRadius); }, -2, -2, 2, 0.35);
+      cr, [&](cairo_t* c) { RoundedRectPath(c, o.x, o.y, o.w, o.h, outerRadius); }, -2, -2, 2, 0.35);
   ring(cr);
   Outline(cr, Darker(base, 0.5), 3);
   cairo_new_path(cr);
@@ -258,9 +202,9 @@ void WoodFrame(cairo_t* cr, Rng& rng, Box o, double outerRadius, Box i, double i
 
 void FramedBoard(cairo_t* cr, Rng& rng, Box outer, double outerRadius, Box inner, double innerRadius,
                  Surface surface) {
-  auto innerShape = [&](cairo_t* c) { RoundedRect(c, inner.x, inner.y, inner.w, inner.h, innerRadius); };
+  auto innerShape = [&](cairo_t* c) { RoundedRectPath(c, inner.x, inner.y, inner.w, inner.h, innerRadius); };
   SoftShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, outerRadius); }, 4, 6, 5,
+      cr, [&](cairo_t* c) { RoundedRectPath(c, outer.x, outer.y, outer.w, outer.h, outerRadius); }, 4, 6, 5,
       0.42);
   cairo_save(cr);
   innerShape(cr);
@@ -274,7 +218,7 @@ void FramedBoard(cairo_t* cr, Rng& rng, Box outer, double outerRadius, Box inner
               surface == Surface::Leafy ? 0.5 : 0.32);
   WoodFrame(cr, rng, outer, outerRadius, inner, innerRadius);
   if (surface == Surface::Leafy) {  // a cream mat between the wood and the green
-    RoundedRect(cr, inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4, std::max(1.0, innerRadius - 2));
+    RoundedRectPath(cr, inner.x + 2, inner.y + 2, inner.w - 4, inner.h - 4, std::max(1.0, innerRadius - 2));
     Outline(cr, kParchment, 2, 0.55);
     cairo_new_path(cr);
   }
@@ -404,7 +348,7 @@ void Pot(cairo_t* cr, double cx, double bottom, double w, double h) {
   cairo_curve_to(cr, cx - base / 2 + 2, bottom, cx - base / 2, bottom, cx - base / 2, bottom - 2);
   cairo_close_path(cr);
   for (int part = 0; part < 2; ++part) {  // the body, then the rim over it
-    if (part == 1) RoundedRect(cr, cx - w / 2, top, w, rimH, rimH * 0.3);
+    if (part == 1) RoundedRectPath(cr, cx - w / 2, top, w, rimH, rimH * 0.3);
     FillLinear(cr, cx - w / 2, 0, cx + w / 2, 0,
                {{0, Hex(0xe07352)}, {0.35, Hex(0xd16142)}, {1, Hex(0x994029)}});
     Outline(cr, Hex(0x7a2e1e), std::max(1.2, w / 30));
@@ -433,7 +377,7 @@ void Sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
 
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
   cairo_save(cr);
-  RoundedRect(cr, x + r * 0.35, y + h * 0.07, w - r * 0.7, h * 0.42, std::max(1.0, r * 0.8));
+  RoundedRectPath(cr, x + r * 0.35, y + h * 0.07, w - r * 0.7, h * 0.42, std::max(1.0, r * 0.8));
   FillLinear(cr, 0, y, 0, y + h * 0.5, {{0, kWhite, alpha}, {1, kWhite, 0}});
   cairo_new_path(cr);
   cairo_restore(cr);

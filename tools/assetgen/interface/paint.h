@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "common/canvas.h"
+#include "common/shapes.h"
 
 namespace ui {
 
@@ -28,12 +29,9 @@ struct Box {
   double x, y, w, h;
 };
 
-// Paths (added to the current path, not filled).
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A leaf from its base along `angle` (radians, 0 = right), `length` long, `width` wide.
 void LeafPath(cairo_t* cr, double x, double y, double length, double width, double angle);
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A capsule of radius r around the segment (x0, y0)-(x1, y1).
 void Capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double r);
 

@@ -39,7 +39,7 @@ void ChooserFrame(const Output& out) {
   Rng rng(11);
   const Box outer{1, 0, 766, 586}, inner{21, 8, 728, 549};
   SoftShadow(
-      cr, [&](cairo_t* c) { RoundedRect(c, outer.x, outer.y, outer.w, outer.h, 14); }, 3, 4, 3, 0.4);
+      cr, [&](cairo_t* c) { RoundedRectPath(c, outer.x, outer.y, outer.w, outer.h, 14); }, 3, 4, 3, 0.4);
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
@@ -68,7 +68,7 @@ void BrowserPanel(const Output& out) {
   Rng rng(13);
   FramedBoard(cr, rng, {2, 2, 780, 638}, 24, {14, 12, 756, 616}, 12, Surface::Parchment);
   const Box well{27, 18, 646, 546};
-  auto wellShape = [&](cairo_t* c) { RoundedRect(c, well.x, well.y, well.w, well.h, 10); };
+  auto wellShape = [&](cairo_t* c) { RoundedRectPath(c, well.x, well.y, well.w, well.h, 10); };
   cairo_save(cr);
   wellShape(cr);
   cairo_clip(cr);
@@ -80,7 +80,7 @@ void BrowserPanel(const Output& out) {
   cairo_new_path(cr);
   // The rail between the up and down buttons: a vine climbing a cane.
   const double railX = 731;
-  RoundedRect(cr, railX - 6, 140, 12, 318, 6);
+  RoundedRectPath(cr, railX - 6, 140, 12, 318, 6);
   PaintVertical(cr, 140, 458, Hex(0xd9b77a), Hex(0xa8743f), kWoodDark, 2);
   for (int i = 0; i < 7; ++i) {
     const double y = 160 + i * 44, side = i % 2 ? 1 : -1;
@@ -113,7 +113,7 @@ void ThumbFrame(const Output& out, bool selected) {
     WoodFrame(cr, rng, outer, 6, inner, 0);
   } else {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    RoundedRect(cr, outer.x, outer.y, outer.w, outer.h, 6);
+    RoundedRectPath(cr, outer.x, outer.y, outer.w, outer.h, 6);
     cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
     FillLinear(cr, 0, 0, 90, 260, {{0, Hex(0xffe073)}, {0.45, Hex(0xedad26)}, {1, Hex(0xa86b0d)}});
     cairo_save(cr);
@@ -122,7 +122,7 @@ void ThumbFrame(const Output& out, bool selected) {
     cairo_rectangle(cr, inner.x - 2.5, inner.y - 2.5, inner.w + 5, inner.h + 5);
     Outline(cr, Hex(0xfff8d0), 3);
     cairo_new_path(cr);
-    RoundedRect(cr, outer.x + 1.5, outer.y + 1.5, outer.w - 3, outer.h - 3, 5);
+    RoundedRectPath(cr, outer.x + 1.5, outer.y + 1.5, outer.w - 3, outer.h - 3, 5);
     Outline(cr, Hex(0xfffbe6), 2, 0.8);
     cairo_new_path(cr);
     for (const auto& [x, y] : {std::pair{6.0, 4.0},
@@ -136,7 +136,7 @@ void ThumbFrame(const Output& out, bool selected) {
       Sparkle(cr, x, y, 8);
     cairo_restore(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    RoundedRect(cr, outer.x, outer.y, outer.w, outer.h, 6);
+    RoundedRectPath(cr, outer.x, outer.y, outer.w, outer.h, 6);
     cairo_rectangle(cr, inner.x, inner.y, inner.w, inner.h);
     cairo_save(cr);
     cairo_clip_preserve(cr);

@@ -21,7 +21,7 @@ void Glove(const Output& out) {
   const std::string path = "gfx/coursors/kursorMain.png";
   Canvas canvas(40, 48);
   cairo_t* cr = canvas.cr();
-  const Shape palm = [](cairo_t* c) { RoundedRect(c, 14.5, 21, 22, 20, 7); };
+  const Shape palm = [](cairo_t* c) { RoundedRectPath(c, 14.5, 21, 22, 20, 7); };
   const Shape curled = [](cairo_t* c) {
     for (int i = 0; i < 3; ++i) Capsule(c, 27.5, 24 + i * 4.8, 34, 24 + i * 4.8, 2.7);
   };
@@ -33,7 +33,7 @@ void Glove(const Output& out) {
     cairo_close_path(c);
   };
   const Shape thumb = [](cairo_t* c) { Capsule(c, 19.5, 33.5, 13.5, 28.5, 3.6); };
-  const Shape cuff = [](cairo_t* c) { RoundedRect(c, 13, 38.5, 24, 8.5, 3); };
+  const Shape cuff = [](cairo_t* c) { RoundedRectPath(c, 13, 38.5, 24, 8.5, 3); };
   SoftShadow(
       cr,
       [&](cairo_t* c) {
@@ -89,9 +89,9 @@ void Shovel(const Output& out) {
     cairo_line_to(c, -2.8, 31);
     cairo_close_path(c);
   };
-  const Shape shaft = [](cairo_t* c) { RoundedRect(c, -2.4, 30, 4.8, 24, 1.5); };
+  const Shape shaft = [](cairo_t* c) { RoundedRectPath(c, -2.4, 30, 4.8, 24, 1.5); };
   const Shape grip = [](cairo_t* c) { Capsule(c, -6.5, 56.5, 6.5, 56.5, 3.6); };
-  const Shape neck = [](cairo_t* c) { RoundedRect(c, -2.6, 52, 5.2, 5, 1); };
+  const Shape neck = [](cairo_t* c) { RoundedRectPath(c, -2.6, 52, 5.2, 5, 1); };
   SoftShadow(
       cr,
       [&](cairo_t* c) {

@@ -99,7 +99,7 @@ void IconSprout(cairo_t* cr, double x, double y) {
 }
 
 void IconPicture(cairo_t* cr, double x, double y) {
-  RoundedRect(cr, x - 14, y - 11, 28, 22, 2);
+  RoundedRectPath(cr, x - 14, y - 11, 28, 22, 2);
   SetSource(cr, kWood);
   cairo_fill_preserve(cr);
   Outline(cr, kWoodDark, 1.5);

@@ -59,18 +59,18 @@ void PaintDoor(cairo_t* cr, double x, double y, double w, double h, double outli
   }
   SetSource(cr, kWoodDark, 0.6);
   cairo_stroke(cr);
-  Ellipse(cr, x + w * 0.8, y + h * 0.58, w * 0.07, w * 0.07);
+  EllipsePath(cr, x + w * 0.8, y + h * 0.58, w * 0.07, w * 0.07);
   SetSource(cr, kGold);
   cairo_fill(cr);
 }
 
 void PaintFlowerBox(cairo_t* cr, double x, double y, double w, double outline) {
   const double h = std::max(4.0, w * 0.22);
-  for (int i = 0; i < 5; ++i) Ellipse(cr, x + w * (0.12 + i * 0.19), y - h * 0.25, h * 0.5, h * 0.42);
+  for (int i = 0; i < 5; ++i) EllipsePath(cr, x + w * (0.12 + i * 0.19), y - h * 0.25, h * 0.5, h * 0.42);
   SetSource(cr, kLeaf);
   cairo_fill(cr);
   for (int i = 0; i < 4; ++i) {
-    Ellipse(cr, x + w * (0.2 + i * 0.2), y - h * 0.45, h * 0.3, h * 0.3);
+    EllipsePath(cr, x + w * (0.2 + i * 0.2), y - h * 0.45, h * 0.3, h * 0.3);
     SetSource(cr, i % 2 ? kRed : kPink);
     cairo_fill(cr);
   }
@@ -95,7 +95,7 @@ void PaintWindow(cairo_t* cr, double x, double y, double w, double h, std::optio
       cairo_stroke(cr);
     }
   }
-  RoundRect(cr, x, y, w, h, w * 0.08);
+  RoundedRectPath(cr, x, y, w, h, w * 0.08);
   FillOutlined(cr, Lighter(kWall, 0.4), kWoodDark, outline);
   const double inset = w * 0.1;
   cairo_rectangle(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset);
@@ -208,7 +208,7 @@ void PaintCottage(cairo_t* cr, const Cottage& c) {
   PaintDoor(cr, c.x + w * 0.58, c.baseY - h * 0.7, w * 0.24, h * 0.66, outline);
   const double winY = c.baseY - h * 0.72;
   PaintWindow(cr, c.x + w * 0.16, winY, w * 0.24, h * 0.36, c.shutters, true);
-  Ellipse(cr, apex.x, apex.y + g * 0.55, w * 0.07, w * 0.07);
+  EllipsePath(cr, apex.x, apex.y + g * 0.55, w * 0.07, w * 0.07);
   FillOutlined(cr, Hex(0xa9d8ef), kWoodDark, outline);
 }
 
@@ -426,18 +426,18 @@ void PaintWell(cairo_t* cr, double cx, double baseY, double s) {
     }
     cairo_stroke(cr);
   }
-  Ellipse(cr, cx, top, rx * 1.04, ry * 1.15);
+  EllipsePath(cr, cx, top, rx * 1.04, ry * 1.15);
   FillOutlined(cr, Lighter(kStone, 0.2), Edge(kStone), outline);
-  Ellipse(cr, cx, top + 1, rx * 0.8, ry * 0.75);
+  EllipsePath(cr, cx, top + 1, rx * 0.8, ry * 0.75);
   SetSource(cr, Hex(0x2c4a5e));
   cairo_fill(cr);
-  Ellipse(cr, cx - rx * 0.2, top + 2, rx * 0.35, ry * 0.25);
+  EllipsePath(cr, cx - rx * 0.2, top + 2, rx * 0.35, ry * 0.25);
   SetSource(cr, kWater, 0.6);
   cairo_fill(cr);
 }
 
 void AddWellShadow(cairo_t* cr, double cx, double baseY, double s) {
-  Ellipse(cr, cx + 24 * s, baseY + 4 * s, 52 * s, 16 * s);
+  EllipsePath(cr, cx + 24 * s, baseY + 4 * s, 52 * s, 16 * s);
   cairo_fill(cr);
 }
 

@@ -149,11 +149,11 @@ void PaintLawnFlowers(cairo_t* cr, const Season& s, double backY, double bottomY
     double r = Perspective(y, 4.2) * rng.Uniform(0.8, 1.2);
     for (int k = 0; k < 5; ++k) {
       double a = k * 2 * M_PI / 5 + i;
-      Ellipse(cr, x + std::cos(a) * r * 0.7, y + std::sin(a) * r * 0.45, r * 0.55, r * 0.4);
+      EllipsePath(cr, x + std::cos(a) * r * 0.7, y + std::sin(a) * r * 0.45, r * 0.55, r * 0.4);
     }
     SetSource(cr, s.blossom, 0.95);
     cairo_fill(cr);
-    Ellipse(cr, x, y, r * 0.35, r * 0.28);
+    EllipsePath(cr, x, y, r * 0.35, r * 0.28);
     SetSource(cr, kYellow);
     cairo_fill(cr);
   }

@@ -11,27 +11,6 @@ namespace scenes {
 
 namespace {
 
-// One box pass over n premultiplied pixels spaced `step` apart, transparent beyond the ends.
-void BoxLine(std::uint32_t* first, int n, int step, int radius, std::vector<std::uint32_t>& copy) {
-  copy.resize(n);
-  for (int i = 0; i < n; ++i) copy[i] = first[i * step];
-  const int window = 2 * radius + 1;
-  int sum[4] = {0, 0, 0, 0};
-  auto add = [&](int i, int sign) {
-    if (i < 0 || i >= n) return;
-    std::uint32_t p = copy[i];
-    for (int c = 0; c < 4; ++c) sum[c] += sign * static_cast<int>((p >> (8 * c)) & 0xff);
-  };
-  for (int i = -radius; i < radius; ++i) add(i, 1);
-  for (int i = 0; i < n; ++i) {
-    add(i + radius, 1);
-    std::uint32_t p = 0;
-    for (int c = 0; c < 4; ++c) p |= static_cast<std::uint32_t>((sum[c] + window / 2) / window) << (8 * c);
-    first[i * step] = p;
-    add(i - radius, -1);
-  }
-}
-
 void AddBlobs(cairo_t* cr, const std::vector<Blob>& blobs, double dx = 0, double dy = 0, double grow = 0) {
   for (const Blob& b : blobs) {
     cairo_new_sub_path(cr);
@@ -41,30 +20,12 @@ void AddBlobs(cairo_t* cr, const std::vector<Blob>& blobs, double dx = 0, double
 
 }  // namespace
 
-void Blur(cairo_surface_t* surface, int radius) {
-  if (radius <= 0) return;
-  cairo_surface_flush(surface);
-  auto* data = cairo_image_surface_get_data(surface);
-  const int w = cairo_image_surface_get_width(surface);
-  const int h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface) / 4;
-  auto* pixels = reinterpret_cast<std::uint32_t*>(data);
-  std::vector<std::uint32_t> copy;
-  // Three box passes of a third of the radius each approach a gaussian.
-  const int boxRadius = std::max(1, radius / 2);
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < h; ++y) BoxLine(pixels + y * stride, w, 1, boxRadius, copy);
-    for (int x = 0; x < w; ++x) BoxLine(pixels + x, h, stride, boxRadius, copy);
-  }
-  cairo_surface_mark_dirty(surface);
-}
-
 void SoftShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, int radius, double alpha) {
   cairo_surface_t* target = cairo_get_target(cr);
   Canvas layer(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
   SetSource(layer.cr(), kShadow);
   shape(layer.cr());
-  Blur(layer.surface(), radius);
+  BoxBlur(layer.surface(), std::max(1, radius / 2));
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, layer.surface(), 0, 0);
@@ -123,31 +84,12 @@ void PaintBlobs(cairo_t* cr, const std::vector<Blob>& blobs, const BlobStyle& st
     cairo_save(cr);
     cairo_translate(cr, b.x - b.r * 0.38, b.y - b.r * 0.4);
     cairo_rotate(cr, -0.6);
-    Ellipse(cr, 0, 0, b.r * 0.34, b.r * 0.16);
+    EllipsePath(cr, 0, 0, b.r * 0.34, b.r * 0.16);
     cairo_restore(cr);
   }
   SetSource(cr, style.light, 0.4);
   cairo_fill(cr);
   if (!keepClip) cairo_restore(cr);
-}
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-  cairo_close_path(cr);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/shapes.h"
 
 namespace scenes {
 
@@ -13,9 +14,6 @@ namespace scenes {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-// Blurs a whole ARGB surface in place with three box passes, softening edges over about
-// `radius` pixels. Pixels outside the surface count as transparent.
-void Blur(cairo_surface_t* surface, int radius);
 
 // The cast shadow of the game's style: what `shape` fills, in shadow colour, blurred by
 // `radius` and laid onto `cr` at `alpha`. The shape is drawn in target coordinates.
@@ -49,9 +47,5 @@ struct BlobStyle {
 // adds its own touches inside and restores with cairo_restore).
 void PaintBlobs(cairo_t* cr, const std::vector<Blob>& blobs, const BlobStyle& style, bool keepClip = false);
 
-// Adds an ellipse to the path.
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-// Adds a rounded rectangle to the path.
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
 }  // namespace scenes

@@ -35,7 +35,7 @@ void PaintFlowerBed(cairo_t* cr, double x0, double x1, double baseY, const Seaso
   const Rgb colours[] = {kRed, Hex(0xf7cdd8), kYellow, kWhite, kViolet};
   for (int c = 0; c < 5; ++c) {
     for (double x = x0 + 6; x < x1 - 6; x += rng.Uniform(8, 14))
-      Ellipse(cr, x + rng.Uniform(-3, 3), baseY - rng.Uniform(4, 18), 2.4, 2.2);
+      EllipsePath(cr, x + rng.Uniform(-3, 3), baseY - rng.Uniform(4, 18), 2.4, 2.2);
     SetSource(cr, colours[(c + seed) % 5]);
     cairo_fill(cr);
   }
@@ -69,7 +69,7 @@ void PaintWalk(cairo_t* cr) {
   for (int tone = 0; tone < 2; ++tone) {
     for (int i = 0; i < 900; ++i) {
       double x = rng.Uniform(0, kWidth), y = rng.Uniform(188, 230), r = rng.Uniform(0.6, 1.4);
-      Ellipse(cr, x, y, r * 1.3, r);
+      EllipsePath(cr, x, y, r * 1.3, r);
     }
     SetSource(cr, tone ? Lighter(kGravel, 0.45) : Darker(kGravel, 0.22), 0.8);
     cairo_fill(cr);
@@ -81,9 +81,9 @@ void PaintWalkFurniture(cairo_t* cr) {
   SoftShadow(
       cr,
       [](cairo_t* c) {
-        Ellipse(c, 278, 214, 24, 4);
-        Ellipse(c, 782, 210, 24, 4);
-        Ellipse(c, 670, 215, 40, 6);
+        EllipsePath(c, 278, 214, 24, 4);
+        EllipsePath(c, 782, 210, 24, 4);
+        EllipsePath(c, 670, 215, 40, 6);
         cairo_fill(c);
       },
       5, 0.35);
@@ -126,10 +126,10 @@ void PaintLily(cairo_t* cr, double x, double y, double r, bool flower) {
   if (!flower) return;
   for (int i = 0; i < 6; ++i) {
     double a = i * M_PI / 3;
-    Ellipse(cr, x + std::cos(a) * r * 0.28, y - r * 0.2 + std::sin(a) * r * 0.12, r * 0.24, r * 0.14);
+    EllipsePath(cr, x + std::cos(a) * r * 0.28, y - r * 0.2 + std::sin(a) * r * 0.12, r * 0.24, r * 0.14);
   }
   FillOutlined(cr, Hex(0xf7cdd8), Hex(0xc77a8c), 0.8);
-  Ellipse(cr, x, y - r * 0.22, r * 0.1, r * 0.07);
+  EllipsePath(cr, x, y - r * 0.22, r * 0.1, r * 0.07);
   SetSource(cr, kYellow);
   cairo_fill(cr);
 }
@@ -146,7 +146,7 @@ void PaintReeds(cairo_t* cr, double x, double baseY) {
   cairo_stroke(cr);
   for (int i : {1, 4, 6}) {  // cattails
     double bx = x + (i - 4) * 4.5 + (i - 4) * 2.2 * 0.85, by = baseY - (34 + (i * 7) % 16) * 0.85;
-    RoundRect(cr, bx - 2.6, by - 4, 5.2, 11, 2.6);
+    RoundedRectPath(cr, bx - 2.6, by - 4, 5.2, 11, 2.6);
     FillOutlined(cr, Hex(0x8a5a2e), Hex(0x5a3a1c), 0.8);
   }
 }
@@ -156,10 +156,10 @@ void PaintPond(cairo_t* cr) {
   Rng rng(81);
   for (double a = 0; a < 2 * M_PI; a += rng.Uniform(0.09, 0.13)) {
     double x = kPondX + std::cos(a) * (kPondRx + 3), y = kPondY + std::sin(a) * (kPondRy + 2.5);
-    Ellipse(cr, x, y, rng.Uniform(7, 10), rng.Uniform(3.5, 4.5));
+    EllipsePath(cr, x, y, rng.Uniform(7, 10), rng.Uniform(3.5, 4.5));
   }
   FillOutlined(cr, kStone, Darker(kStoneDark, 0.2), 1);
-  Ellipse(cr, kPondX, kPondY, kPondRx, kPondRy);
+  EllipsePath(cr, kPondX, kPondY, kPondRx, kPondRy);
   cairo_pattern_t* water = cairo_pattern_create_linear(0, kPondY - kPondRy, 0, kPondY + kPondRy);
   AddStop(water, 0, Darker(kWater, 0.25));
   AddStop(water, 0.5, kWater);
@@ -187,7 +187,7 @@ void PaintPond(cairo_t* cr) {
 }
 
 void PaintDuck(cairo_t* cr, double x, double y, double s) {
-  Ellipse(cr, x + 2 * s, y + 5 * s, 11 * s, 2.2 * s);  // ripple under the duck
+  EllipsePath(cr, x + 2 * s, y + 5 * s, 11 * s, 2.2 * s);  // ripple under the duck
   SetSource(cr, kWhite, 0.5);
   cairo_fill(cr);
   cairo_move_to(cr, x - 9 * s, y);
@@ -196,14 +196,14 @@ void PaintDuck(cairo_t* cr, double x, double y, double s) {
   cairo_curve_to(cr, x + 9 * s, y + 1 * s, x + 5 * s, y + 4 * s, x, y + 4 * s);
   cairo_curve_to(cr, x - 5 * s, y + 4 * s, x - 9 * s, y + 3 * s, x - 9 * s, y);
   cairo_close_path(cr);
-  Ellipse(cr, x + 5 * s, y - 9 * s, 4 * s, 4 * s);
+  EllipsePath(cr, x + 5 * s, y - 9 * s, 4 * s, 4 * s);
   FillOutlined(cr, Hex(0xfbfbf5), Hex(0x9aa3ad), 1);
   cairo_move_to(cr, x + 8.5 * s, y - 10 * s);
   cairo_line_to(cr, x + 13 * s, y - 8.5 * s);
   cairo_line_to(cr, x + 8.5 * s, y - 7.5 * s);
   cairo_close_path(cr);
   FillOutlined(cr, Hex(0xf0a030), Hex(0xb06a20), 0.7);
-  Ellipse(cr, x + 6 * s, y - 10 * s, 0.9 * s, 0.9 * s);
+  EllipsePath(cr, x + 6 * s, y - 10 * s, 0.9 * s, 0.9 * s);
   SetSource(cr, Hex(0x2a2a30));
   cairo_fill(cr);
 }

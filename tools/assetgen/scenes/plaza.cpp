@@ -46,7 +46,7 @@ void PaintSkyline(cairo_t* cr) {
   }
   SetSource(cr, far);
   cairo_fill(cr);
-  Ellipse(cr, 494, 84, 9, 9);
+  EllipsePath(cr, 494, 84, 9, 9);
   SetSource(cr, Mix(kGold, kSkyHorizon, 0.4));
   cairo_fill(cr);
 }
@@ -71,13 +71,13 @@ void PaintPaving(cairo_t* cr) {
   }
   for (int t = 0; t < 4; ++t) {
     for (const auto& s : stones[t])
-      RoundRect(cr, s[0] + 0.7, s[1] + 0.7, s[2] - 1.4, s[3] - 1.4, s[3] * 0.35);
+      RoundedRectPath(cr, s[0] + 0.7, s[1] + 0.7, s[2] - 1.4, s[3] - 1.4, s[3] * 0.35);
     SetSource(cr, tints[t]);
     cairo_fill(cr);
   }
   // Light catches the upper edge of every stone.
   for (const auto& row : stones)
-    for (const auto& s : row) RoundRect(cr, s[0] + 1.5, s[1] + 1, s[2] - 4, s[3] * 0.3, s[3] * 0.15);
+    for (const auto& s : row) RoundedRectPath(cr, s[0] + 1.5, s[1] + 1, s[2] - 4, s[3] * 0.3, s[3] * 0.15);
   SetSource(cr, kWhite, 0.25);
   cairo_fill(cr);
   // The houses shade the paving at their feet.
@@ -107,9 +107,9 @@ void PaintSquareFurniture(cairo_t* cr, const Season& s) {
         AddTreeShadow(c, kSquareTree);
         for (const Furniture& f : kFurniture) {
           if (f.lamp)
-            Ellipse(c, f.x + 22, f.baseY + 3, 26, 5);
+            EllipsePath(c, f.x + 22, f.baseY + 3, 26, 5);
           else
-            Ellipse(c, f.x + 44, f.baseY + 4, 40, 7);
+            EllipsePath(c, f.x + 44, f.baseY + 4, 40, 7);
           cairo_fill(c);
         }
       },
@@ -125,9 +125,9 @@ void PaintSquareFurniture(cairo_t* cr, const Season& s) {
 
 // Flower tubs by the shop doors.
 void PaintTub(cairo_t* cr, double x, double baseY) {
-  for (int i = 0; i < 5; ++i) Ellipse(cr, x + (i - 2) * 4.5, baseY - 16 - (i % 2) * 4, 6, 6);
+  for (int i = 0; i < 5; ++i) EllipsePath(cr, x + (i - 2) * 4.5, baseY - 16 - (i % 2) * 4, 6, 6);
   FillOutlined(cr, kLeaf, kLeafDark, 1);
-  for (int i = 0; i < 4; ++i) Ellipse(cr, x + (i - 1.5) * 5.5, baseY - 19 - (i % 2) * 3, 2.6, 2.6);
+  for (int i = 0; i < 4; ++i) EllipsePath(cr, x + (i - 1.5) * 5.5, baseY - 19 - (i % 2) * 3, 2.6, 2.6);
   SetSource(cr, kRed);
   cairo_fill(cr);
   cairo_move_to(cr, x - 9, baseY - 12);

@@ -73,7 +73,7 @@ void PaintSceneSky(cairo_t* cr, double horizonY, std::initializer_list<CloudSpot
   PaintSky(cr, 0, 0, cairo_image_surface_get_width(cairo_get_target(cr)), horizonY);
   Canvas layer(cairo_image_surface_get_width(cairo_get_target(cr)), static_cast<int>(horizonY));
   for (const CloudSpot& c : clouds) PaintCloud(layer.cr(), c.x, c.y, c.w, c.h, seed++);
-  Blur(layer.surface(), 2);
+  BoxBlur(layer.surface(), std::max(1, 2 / 2));
   cairo_set_source_surface(cr, layer.surface(), 0, 0);
   cairo_paint_with_alpha(cr, 0.9);
 }

@@ -39,7 +39,7 @@ void PaintStartSky(Canvas& sky) {
   cairo_set_source(cr, glow);
   cairo_paint(cr);
   cairo_pattern_destroy(glow);
-  Ellipse(cr, kSunX, kSunY, 34, 34);
+  EllipsePath(cr, kSunX, kSunY, 34, 34);
   SetSource(cr, Hex(0xfffdf2));
   cairo_fill(cr);
 }
@@ -49,7 +49,7 @@ void SaveCloud(const Output& out, const char* name, int w, int h, std::uint64_t 
   Canvas cloud(w, h);
   const double margin = 5;
   PaintCloud(cloud.cr(), margin, margin, w - 2 * margin, h - 2 * margin, seed);
-  Blur(cloud.surface(), 2);
+  BoxBlur(cloud.surface(), std::max(1, 2 / 2));
   cloud.SavePng(out.Path(std::string("gfx/startscreen/") + name));
 }
 
@@ -115,11 +115,11 @@ void PaintDaisy(cairo_t* cr, double x, double y, double r, Rgb petal) {
     cairo_save(cr);
     cairo_translate(cr, x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55);
     cairo_rotate(cr, a);
-    Ellipse(cr, 0, 0, r * 0.5, r * 0.2);
+    EllipsePath(cr, 0, 0, r * 0.5, r * 0.2);
     cairo_restore(cr);
   }
   FillOutlined(cr, petal, Darker(petal, 0.35), 0.9);
-  Ellipse(cr, x, y, r * 0.26, r * 0.26);
+  EllipsePath(cr, x, y, r * 0.26, r * 0.26);
   FillOutlined(cr, kYellow, Hex(0xb8860b), 0.8);
 }
 

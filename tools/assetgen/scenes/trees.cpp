@@ -60,7 +60,7 @@ void PaintBlossoms(cairo_t* cr, const std::vector<Blob>& crown, const Season& s,
     for (int i = 0; i < n; ++i) {
       double a = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(0, b.r * 0.85);
       double r = std::max(1.2, b.r * 0.07);
-      Ellipse(cr, b.x + std::cos(a) * d, b.y + std::sin(a) * d, r, r);
+      EllipsePath(cr, b.x + std::cos(a) * d, b.y + std::sin(a) * d, r, r);
     }
   }
   SetSource(cr, s.blossom, 0.95);
@@ -91,7 +91,7 @@ void PaintTree(cairo_t* cr, const Tree& t, const Season& s) {
 }
 
 void AddTreeShadow(cairo_t* cr, const Tree& t) {
-  Ellipse(cr, t.x + t.width * 0.2, t.baseY + t.width * 0.02, t.width * 0.4, t.width * 0.08);
+  EllipsePath(cr, t.x + t.width * 0.2, t.baseY + t.width * 0.02, t.width * 0.4, t.width * 0.08);
   cairo_fill(cr);
 }
 
