@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "app/registration.h"
+#include "app/startup.h"
 #include "editor/background.h"
 #include "editor/palette.h"
 #include "menus/dialogs.h"
@@ -20,22 +21,17 @@
 
 namespace {
 
-void CreateGlobals() {
+void CreateLoaderAndGlobals() {
   loader = std::make_shared<TLoader>();
   loader->progress = 1;
-  paletteMenu = std::make_shared<TMainMenu>();
-  gardenMenu = std::make_shared<TMainMenu>();
-  bgManager = std::make_shared<TBgManager>();
-  palette = std::make_shared<TPalette>();
-  dialogList = std::make_shared<TDialogsList>();
-  soundEngine = std::make_shared<TSoundEngine>();
+  CreateGlobals();
 }
 
 void Registration(benchmark::State& state, bool paced) {
   testing_hooks::UseVirtualClock(!paced);
   for (auto _ : state) {
     state.PauseTiming();
-    CreateGlobals();
+    CreateLoaderAndGlobals();
     state.ResumeTiming();
     RegisterResources();
   }

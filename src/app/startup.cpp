@@ -24,7 +24,17 @@
 
 namespace {
 
-// Global objects 2 to 14, in their fixed order; each constructor loads what it needs.
+// A first start fills a new user data folder from the bundle's "data".
+void CreateUserDataDir() {
+  const std::string dir = UserDataDir();
+  if (FileType(dir) != FILETYPE_NONE) return;
+  if (!CreateDir(dir, true)) return;
+  CopyDir("data", dir);
+  Print("Directory Created");
+}
+
+}  // namespace
+
 void CreateGlobals() {
   sScreen = std::make_shared<TStartScreen>();
   // savesMgr, the saves browser, is created here once it exists.
@@ -38,17 +48,6 @@ void CreateGlobals() {
   cursor = std::make_shared<TCursor>();
   // help and credits, the help overlay and the credits screen, are created here once they exist.
 }
-
-// A first start fills a new user data folder from the bundle's "data".
-void CreateUserDataDir() {
-  const std::string dir = UserDataDir();
-  if (FileType(dir) != FILETYPE_NONE) return;
-  if (!CreateDir(dir, true)) return;
-  CopyDir("data", dir);
-  Print("Directory Created");
-}
-
-}  // namespace
 
 void StartUp() {
   ChangeDir("pelwyn.app/contents/");

@@ -11,3 +11,7 @@ void StartUp();
 // user leaves through "more games" or "exit", with the display closed. A close request
 // ends the process from inside a screen instead.
 int MainLoop();
+
+// Creates the global objects after the loader, in their fixed order; each constructor loads
+// what it needs. Part of StartUp.
+void CreateGlobals();

@@ -1,4 +1,5 @@
 #include "app/registration.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,7 @@ class RegistrationTest : public ::testing::Test {
     ScopedCurrentDir inBundle(bundle);
     loader = std::make_shared<TLoader>();
     loader->progress = 1;
-    paletteMenu = std::make_shared<TMainMenu>();
-    gardenMenu = std::make_shared<TMainMenu>();
-    bgManager = std::make_shared<TBgManager>();
-    palette = std::make_shared<TPalette>();
-    dialogList = std::make_shared<TDialogsList>();
-    soundEngine = std::make_shared<TSoundEngine>();
+    CreateGlobals();
     testing_hooks::TakeNotices();
     RegisterResources();
     return testing_hooks::TakeNotices();
