@@ -32,7 +32,8 @@ void DrawButtonBody(cairo_t* cr, Rng& rng, Box b, Finish finish, bool lit) {
   const double r = Radius(b, finish);
   cairo_save(cr);
   if (finish == Finish::Leaf) {
-    const Rgb top = lit ? Hex(0xc8f07c) : Hex(0x9bdc5e), bottom = lit ? Hex(0x72c23e) : Hex(0x4a9a32);
+    // Lit, a leafy button turns sunny, so the marked button is plain to see from across the room.
+    const Rgb top = lit ? Hex(0xffe889) : Hex(0x9bdc5e), bottom = lit ? Hex(0xf2a93b) : Hex(0x4a9a32);
     shape(cr);
     FillVertical(cr, b.y, b.y + b.h, top, bottom);
     cairo_new_path(cr);
