@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/testing.h"
+#include "support/paths.h"
 #include "system_fixture.h"
 
 namespace {
@@ -130,6 +131,72 @@ TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
   EXPECT_EQ(log[3].op, "stop");
   EXPECT_EQ(log[3].channel, log[0].channel);
   EXPECT_TRUE(testing_hooks::TakeAudioLog().empty());
+}
+
+// Effects decode on worker threads; an Ogg Vorbis file made by the asset generator.
+class SoundDecodingTest : public AudioTest {
+ protected:
+  // The file's first `keep` bytes as a file of the scratch folder.
+  std::string OggCut(const std::string& name, std::size_t keep) {
+    return dir_.Write(name, ReadBytes(ogg_).substr(0, keep));
+  }
+
+  const std::string ogg_ = BundleDir() + "/sfx/intr.ogg";
+};
+
+// Workers start no decoding while it lives.
+struct DecodingPaused {
+  DecodingPaused() { testing_hooks::PauseDecoding(true); }
+  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
+};
+
+TEST_F(SoundDecodingTest, SoundPlayedBeforeItsDecodingFinishedPlays) {
+  DecodingPaused paused;
+  for (const std::string& path : {ogg_, tone_}) {
+    SCOPED_TRACE(path);
+    const Sound sound = LoadSound(path);
+    ASSERT_NE(sound, nullptr);
+    const Channel channel = PlaySound(sound);
+    EXPECT_TRUE(ChannelPlaying(channel));
+    StopChannel(channel);
+  }
+}
+
+TEST_F(SoundDecodingTest, HeadersAreCheckedAtLoadAndADamagedBodyNeverCrashes) {
+  const std::size_t size = ReadBytes(ogg_).size();
+  EXPECT_EQ(LoadSound(OggCut("headers-cut.ogg", 100)), nullptr) << "cut inside its first header";
+  EXPECT_EQ(LoadSound(dir_.Write("riff.wav", std::string("RIFF\x10\0\0\0WAVEdata", 16))), nullptr)
+      << "a WAV without format";
+  const Sound cut = LoadSound(OggCut("body-cut.ogg", size * 2 / 3));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(ChannelPlaying(PlaySound(cut))) << "what the file holds plays";
+  std::string scrambled = ReadBytes(ogg_);
+  for (std::size_t i = size / 2; i < size; i += 3) scrambled[i] = char(scrambled[i] ^ 0x5A);
+  const Sound damaged = LoadSound(dir_.Write("scrambled.ogg", scrambled));
+  ASSERT_NE(damaged, nullptr);
+  StopChannel(PlaySound(damaged));
+}
+
+TEST_F(SoundDecodingTest, SoundDroppedBeforeItsDecodingCostsNoDecoding) {
+  testing_hooks::WaitForDecoding();
+  const long before = testing_hooks::DecodesRun();
+  DecodingPaused paused;
+  for (int i = 0; i < 10; ++i) EXPECT_NE(LoadSound(ogg_), nullptr);
+  testing_hooks::PauseDecoding(false);
+  testing_hooks::WaitForDecoding();
+  EXPECT_EQ(testing_hooks::DecodesRun(), before);
+}
+
+TEST_F(SoundDecodingTest, ManyLoadsOfOneFileAtOnceAllPlay) {
+  std::vector<Sound> sounds;
+  for (int i = 0; i < 32; ++i) sounds.push_back(LoadSound(i % 2 ? ogg_ : tone_));
+  std::vector<Channel> channels;
+  for (const Sound& sound : sounds) {
+    ASSERT_NE(sound, nullptr);
+    channels.push_back(PlaySound(sound));
+    EXPECT_TRUE(ChannelPlaying(channels.back()));
+  }
+  for (const Channel& channel : channels) StopChannel(channel);
 }
 
 }  // namespace
