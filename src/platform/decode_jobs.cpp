@@ -118,9 +118,9 @@ void DecodeJob::RunUnlessTaken() {
   done_.notify_all();
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes, std::size_t limit) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
+  const auto size = std::min<std::uintmax_t>(std::filesystem::file_size(path, error), limit);
   if (error) return false;
   std::ifstream file(path, std::ios::binary);
   bytes.resize(size);

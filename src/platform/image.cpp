@@ -140,13 +140,13 @@ Image StartLoading(const std::string& path, PictureFile file, int cellW, int cel
 
 Image LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
   PictureFile file;
-  if (!platform_internal::ReadPictureFile(path, file)) return nullptr;
+  if (!platform_internal::ReadPictureHeader(path, file)) return nullptr;
   return StartLoading(path, std::move(file), cellW, cellH, first, count, flags);
 }
 
 Image LoadImage(const std::string& path, int flags) {
   PictureFile file;
-  if (!platform_internal::ReadPictureFile(path, file)) return nullptr;
+  if (!platform_internal::ReadPictureHeader(path, file)) return nullptr;
   const int width = file.width, height = file.height;
   return StartLoading(path, std::move(file), width, height, 0, 1, flags);
 }

@@ -61,8 +61,9 @@ struct JpegErrors {
 
 void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
 
-// Reads the header and, when `pixels` is given, the whole picture. Kept free of objects with
-// destructors, which must not live across the setjmp.
+// Reads the header and, when `pixels` is given, the whole picture. On a part of the file, a
+// header that runs past its end (libjpeg warns and makes up an end) fails. Kept free of
+// objects with destructors, which must not live across the setjmp.
 bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixels) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
@@ -77,7 +78,8 @@ bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixe
   jpeg_read_header(&info, TRUE);
   width = int(info.image_width);
   height = int(info.image_height);
-  if (pixels) {
+  const bool complete = file.whole || errors.manager.num_warnings == 0;
+  if (pixels && complete) {
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     pixels->rgba.resize(std::size_t(info.output_width) * info.output_height * 4);
@@ -88,7 +90,21 @@ bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixe
     jpeg_finish_decompress(&info);
   }
   jpeg_destroy_decompress(&info);
-  return true;
+  return complete;
+}
+
+bool ReadHeader(PictureFile& file) {
+  const auto& bytes = file.bytes;
+  if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
+    file.format = PictureFile::Format::kPng;
+    return ReadPNGHeader(file);
+  }
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+    file.format = PictureFile::Format::kJpeg;
+    file.hasAlpha = false;
+    return ReadJPEG(file, file.width, file.height, nullptr);
+  }
+  return false;
 }
 
 bool WriteRows(std::FILE* file, const PixmapData& pixmap, int compression) {
@@ -114,24 +130,21 @@ bool WriteRows(std::FILE* file, const PixmapData& pixmap, int compression) {
 
 }  // namespace
 
-bool ReadPictureFile(const std::string& path, PictureFile& file) {
-  if (!ReadWholeFile(path, file.bytes)) return false;
-  const auto& bytes = file.bytes;
-  if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
-    file.format = PictureFile::Format::kPng;
-    return ReadPNGHeader(file);
-  }
-  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
-    file.format = PictureFile::Format::kJpeg;
-    file.hasAlpha = false;
-    return ReadJPEG(file, file.width, file.height, nullptr);
-  }
-  return false;
+bool ReadPictureHeader(const std::string& path, PictureFile& file) {
+  file.path = path;
+  return CheckFileHeader(path, file.bytes, [&file](bool whole) {
+    file.whole = whole;
+    return ReadHeader(file);
+  });
 }
 
-bool DecodePixels(const PictureFile& file, PixmapData& pixels) {
-  if (file.format == PictureFile::Format::kPng) return DecodePNG(file, pixels);
-  return ReadJPEG(file, pixels.width, pixels.height, &pixels);
+bool DecodePixels(PictureFile& file, PixmapData& pixels) {
+  if (!file.whole && !ReadFileBytes(file.path, file.bytes)) return false;
+  file.whole = true;
+  const bool decoded = file.format == PictureFile::Format::kPng
+                           ? DecodePNG(file, pixels)
+                           : ReadJPEG(file, pixels.width, pixels.height, &pixels);
+  return decoded && pixels.width == file.width && pixels.height == file.height;
 }
 
 bool WritePNG(const PixmapData& pixmap, const std::string& path, int compression) {

@@ -56,22 +56,27 @@ long TellMemory(void* source) { return long(static_cast<MemoryReader*>(source)->
 
 const ov_callbacks kMemoryCallbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};
 
+// Decodes an Ogg Vorbis file whose headers were read from its start.
 class OggDecode final : public SoundDecode {
  public:
-  OggDecode(std::vector<unsigned char> bytes, const MixerFormat& mixer)
-      : reader_{std::move(bytes)}, mixer_(mixer) {}
+  OggDecode(std::string path, const MixerFormat& mixer) : path_(std::move(path)), mixer_(mixer) {}
   ~OggDecode() override {
     if (tested_) ov_clear(&file_);
   }
 
-  // Reads the stream's headers: false when the file is no Ogg Vorbis file.
-  bool TestHeaders() {
+  // Reads the stream's headers from `bytes`, the file or its start: false when they are no
+  // Ogg Vorbis ones or run past the bytes.
+  bool TestHeaders(const std::vector<unsigned char>& bytes, bool whole) {
+    reader_ = {bytes, 0};
+    whole_ = whole;
     tested_ = ov_test_callbacks(&reader_, &file_, nullptr, 0, kMemoryCallbacks) == 0;
     return tested_;
   }
 
  private:
   void Run() override {
+    // The stream reads on from where the headers ended, now in the whole file.
+    if (!whole_ && !ReadFileBytes(path_, reader_.bytes)) return;
     if (ov_test_open(&file_) != 0) return;
     const vorbis_info* first = ov_info(&file_, -1);
     const int channels = first->channels;
@@ -92,13 +97,14 @@ class OggDecode final : public SoundDecode {
     samples = Convert(std::move(pcm), AUDIO_S16SYS, channels, int(rate), mixer_);
   }
 
-  MemoryReader reader_;
+  std::string path_;
   MixerFormat mixer_;
+  MemoryReader reader_;
+  bool whole_ = false;
   OggVorbis_File file_{};
   bool tested_ = false;
 };
 
-// WAV files are parsed at once (they hold plain samples); the job only converts them.
 class WavDecode final : public SoundDecode {
  public:
   WavDecode(std::vector<std::uint8_t> pcm, const SDL_AudioSpec& spec, const MixerFormat& mixer)
@@ -135,14 +141,17 @@ bool StartsWith(const std::vector<unsigned char>& bytes, std::size_t at, const c
 
 std::shared_ptr<SoundDecode> StartSoundDecode(const std::string& path, const MixerFormat& mixer) {
   std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(path, bytes)) return nullptr;
   std::shared_ptr<SoundDecode> decode;
-  if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE")) {
-    decode = ReadWav(bytes, mixer);
-  } else if (StartsWith(bytes, 0, "OggS")) {
-    auto ogg = std::make_shared<OggDecode>(std::move(bytes), mixer);
-    if (ogg->TestHeaders()) decode = std::move(ogg);
-  }
+  CheckFileHeader(path, bytes, [&](bool whole) {
+    if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE")) {
+      // Plain samples: parsed whole at once, the job only converts them.
+      if (whole) decode = ReadWav(bytes, mixer);
+    } else if (StartsWith(bytes, 0, "OggS")) {
+      auto ogg = std::make_shared<OggDecode>(path, mixer);
+      if (ogg->TestHeaders(bytes, whole)) decode = std::move(ogg);
+    }
+    return decode != nullptr;
+  });
   if (decode) QueueDecode(decode);
   return decode;
 }
