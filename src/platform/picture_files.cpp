@@ -61,6 +61,11 @@ struct JpegErrors {
 
 void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
 
+// Warnings (damage libjpeg works around, or the end of a file's start) are counted, not printed.
+void JpegMessage(j_common_ptr info, int level) {
+  if (level < 0) ++info->err->num_warnings;
+}
+
 // Reads the header and, when `pixels` is given, the whole picture. On a part of the file, a
 // header that runs past its end (libjpeg warns and makes up an end) fails. Kept free of
 // objects with destructors, which must not live across the setjmp.
@@ -69,6 +74,7 @@ bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixe
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = JpegFail;
+  errors.manager.emit_message = JpegMessage;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
     return false;

@@ -11,6 +11,11 @@
 
 namespace {
 
+// 16x8: black left, white right (see pictures_test.cpp).
+const std::vector<unsigned char> kBlackWhiteJpeg = {
+#include "black_white_jpg.inc"
+};
+
 // Workers start no decoding while it lives.
 struct DecodingPaused {
   DecodingPaused() { testing_hooks::PauseDecoding(true); }
@@ -81,6 +86,54 @@ TEST_F(Loading, ManyLoadsOfOneFileAtOnceAllGetTheirPixels) {
   }
 }
 
+std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Crc32(const unsigned char* bytes, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBigEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int size) {
+  for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A load reads only a file's start to check the header; a header that reaches further (a long
+// comment before a JPEG's frame, a long text chunk before a PNG's pixels) still loads.
+TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
+  auto picture = SolidPixmap(16, 8, {255, 255, 255, 255});
+  const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("plain.png", picture));
+  std::vector<unsigned char> text = {'t', 'E', 'X', 't', 'N', 'o', 't', 'e', 0};
+  text.resize(text.size() + 40000, 'x');
+  std::vector<unsigned char> longPng(png.begin(), png.begin() + 33);  // signature and IHDR
+  PutBigEndian(longPng, std::uint32_t(text.size() - 4), 4);
+  longPng.insert(longPng.end(), text.begin(), text.end());
+  PutBigEndian(longPng, Crc32(text.data(), text.size()), 4);
+  longPng.insert(longPng.end(), png.begin() + 33, png.end());
+
+  std::vector<unsigned char> longJpeg = {0xFF, 0xD8, 0xFF, 0xFE};  // a comment right after the start
+  PutBigEndian(longJpeg, 40000, 2);
+  longJpeg.resize(longJpeg.size() + 40000 - 2, 'x');
+  longJpeg.insert(longJpeg.end(), kBlackWhiteJpeg.begin() + 2, kBlackWhiteJpeg.end());
+
+  for (const auto& [name, bytes] : {std::pair{"long.png", longPng}, {"long.jpg", longJpeg}}) {
+    SCOPED_TRACE(name);
+    Image image = LoadImage(scratch_.Bytes(name, bytes), 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(ImageWidth(image), 16);
+    EXPECT_EQ(ImageHeight(image), 8);
+    SetBlend(SOLIDBLEND);
+    DrawImage(image, 0, 0);
+    EXPECT_EQ(CanvasPixel(12, 3), (Rgba{255, 255, 255, 255}));
+  }
+}
+
 // A file whose header is sound and whose body is not loads as a fully transparent picture of
 // the header's size: never a crash, never garbage.
 TEST_F(Loading, CorruptBodyAfterASoundHeaderGivesATransparentPictureOfItsSize) {
@@ -89,8 +142,7 @@ TEST_F(Loading, CorruptBodyAfterASoundHeaderGivesATransparentPictureOfItsSize) {
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) SetPixel(noise, x, y, {int(random() % 256), int(random() % 256), 9, 255});
   }
-  std::ifstream file(scratch_.Png("noise.png", noise), std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<unsigned char> bytes = ReadFileBytes(scratch_.Png("noise.png", noise));
   std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() * 2 / 3));
   std::vector<unsigned char> scrambled = bytes;
   for (std::size_t i = 100; i < scrambled.size() - 20; i += 7) scrambled[i] ^= 0x5A;
