@@ -2,47 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <set>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/testing.h"
+#include "support/fixture_files.h"
 #include "support/paths.h"
 #include "system_fixture.h"
 
 namespace {
 
-void PutLE(std::string& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// A mono 16-bit PCM WAV file holding a quiet tone.
-std::string ToneWav(double seconds) {
-  constexpr std::uint32_t kRate = 22050;
-  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
-  std::string wav = "RIFF";
-  PutLE(wav, 36 + samples * 2, 4);
-  wav += "WAVEfmt ";
-  PutLE(wav, 16, 4);
-  PutLE(wav, 1, 2);  // PCM
-  PutLE(wav, 1, 2);  // mono
-  PutLE(wav, kRate, 4);
-  PutLE(wav, kRate * 2, 4);
-  PutLE(wav, 2, 2);
-  PutLE(wav, 16, 2);
-  wav += "data";
-  PutLE(wav, samples * 2, 4);
-  for (std::uint32_t i = 0; i < samples; ++i) {
-    PutLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.05))), 2);
-  }
-  return wav;
-}
-
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartPlatformOnce();
-    tone_ = dir_.Write("tone.wav", ToneWav(5));
+    tone_ = dir_ / "tone.wav";
+    WriteWav(tone_, 5);
   }
   void TearDown() override { testing_hooks::StopAudioLog(); }
 
@@ -212,7 +187,8 @@ TEST(AudioStartTest, WithoutASoundDeviceSoundsStillPlay) {
         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         StartPlatformOnce();
         ScratchDir dir;
-        const Sound sound = LoadSound(dir.Write("tone.wav", ToneWav(1)));
+        WriteWav(dir / "tone.wav", 1);
+        const Sound sound = LoadSound(dir / "tone.wav");
         const bool playing = ChannelPlaying(PlaySound(sound));
         std::filesystem::remove_all(dir.path());
         std::_Exit(playing ? 0 : 1);

@@ -7,20 +7,6 @@
 #include <stdexcept>
 
 #include "platform/input.h"
-#include "platform/system.h"
-
-void StartPlatformOnce() {
-  static const bool started = [] {
-    // Headless whatever the runner sets: no window on screen, no sound from the speakers.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char name[] = "test_platform_system";
-    char* argv[] = {name, nullptr};
-    StartPlatform(1, argv);
-    return true;
-  }();
-  (void)started;
-}
 
 void StartWithNoPendingInput() {
   StartPlatformOnce();

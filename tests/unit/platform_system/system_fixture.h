@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-// Starts the platform (window system, audio, test switches) on first use.
-void StartPlatformOnce();
-// The same, then forgets every key, button, character and close request still pending.
+#include "support/platform_once.h"
+
+// Starts the platform once, then forgets every key, button, character and close request still pending.
 void StartWithNoPendingInput();
 // Every character waiting in the typed-character queue, in order.
 std::vector<int> TakeTypedChars();
