@@ -21,7 +21,7 @@ class AudioTest : public ::testing::Test {
   }
   void TearDown() override { testing_hooks::StopAudioLog(); }
 
-  ScratchDir dir_;
+  TempDir dir_;
   std::string tone_;
 };
 
@@ -113,7 +113,7 @@ class SoundDecodingTest : public AudioTest {
  protected:
   // The file's first `keep` bytes as a file of the scratch folder.
   std::string OggCut(const std::string& name, std::size_t keep) {
-    return dir_.Write(name, ReadBytes(ogg_).substr(0, keep));
+    return dir_.Write(name, ReadAll(ogg_).substr(0, keep));
   }
 
   const std::string ogg_ = BundleDir() + "/sfx/intr.ogg";
@@ -138,14 +138,14 @@ TEST_F(SoundDecodingTest, SoundPlayedBeforeItsDecodingFinishedPlays) {
 }
 
 TEST_F(SoundDecodingTest, HeadersAreCheckedAtLoadAndADamagedBodyNeverCrashes) {
-  const std::size_t size = ReadBytes(ogg_).size();
+  const std::size_t size = ReadAll(ogg_).size();
   EXPECT_EQ(LoadSound(OggCut("headers-cut.ogg", 100)), nullptr) << "cut inside its first header";
   EXPECT_EQ(LoadSound(dir_.Write("riff.wav", std::string("RIFF\x10\0\0\0WAVEdata", 16))), nullptr)
       << "a WAV without format";
   const Sound cut = LoadSound(OggCut("body-cut.ogg", size * 2 / 3));
   ASSERT_NE(cut, nullptr);
   EXPECT_TRUE(ChannelPlaying(PlaySound(cut))) << "what the file holds plays";
-  std::string scrambled = ReadBytes(ogg_);
+  std::string scrambled = ReadAll(ogg_);
   for (std::size_t i = size / 2; i < size; i += 3) scrambled[i] = char(scrambled[i] ^ 0x5A);
   const Sound damaged = LoadSound(dir_.Write("scrambled.ogg", scrambled));
   ASSERT_NE(damaged, nullptr);
@@ -186,7 +186,7 @@ TEST(AudioStartTest, WithoutASoundDeviceSoundsStillPlay) {
       {
         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         StartPlatformOnce();
-        ScratchDir dir;
+        TempDir dir;
         WriteWav(dir / "tone.wav", 1);
         const Sound sound = LoadSound(dir / "tone.wav");
         const bool playing = ChannelPlaying(PlaySound(sound));
