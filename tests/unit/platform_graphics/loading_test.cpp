@@ -1,13 +1,13 @@
 // Pictures are decoded off the main thread: a load checks the file's header at once and
 // whatever needs the pixels (drawing, collisions) gets them, decoded or not yet.
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "graphics_fixture.h"
 #include "platform/collision.h"
 #include "platform/image.h"
 #include "platform/testing.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ TEST_F(Loading, ManyLoadsOfOneFileAtOnceAllGetTheirPixels) {
 }
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string bytes = ReadAll(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 std::uint32_t Crc32(const unsigned char* bytes, std::size_t size) {
