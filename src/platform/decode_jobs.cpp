@@ -19,20 +19,10 @@ std::atomic<long> decodesRun{0};
 
 class Workers {
  public:
-  // Finishes the jobs under way and drops the rest: nothing waits for a picture at exit.
-  ~Workers() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    for (auto& thread : threads_) thread.join();
-  }
-
   void Add(std::weak_ptr<DecodeJob> job) {
     {
       std::lock_guard lock(mutex_);
-      if (threads_.empty()) Start();
+      if (!started_) Start();
       queue_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -52,17 +42,18 @@ class Workers {
   }
 
  private:
-  // One core stays with the main thread, which draws and decodes what it needs at once.
+  // One core stays with the main thread, which draws and decodes what it needs at once. The
+  // workers are detached: the process ends them wherever they are.
   void Start() {
     const int count = std::max(1, int(std::thread::hardware_concurrency()) - 1);
-    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+    for (int i = 0; i < count; ++i) std::thread([this] { Work(); }).detach();
+    started_ = true;
   }
 
-  void Work() {
+  [[noreturn]] void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return stopping_ || (!paused_ && !queue_.empty()); });
-      if (stopping_) return;
+      wake_.wait(lock, [this] { return !paused_ && !queue_.empty(); });
       std::shared_ptr<DecodeJob> job = queue_.front().lock();
       queue_.pop_front();
       ++busy_;
@@ -79,15 +70,20 @@ class Workers {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<std::weak_ptr<DecodeJob>> queue_;
-  std::vector<std::thread> threads_;
   int busy_ = 0;
+  bool started_ = false;
   bool paused_ = false;
-  bool stopping_ = false;
 };
 
+// Never destroyed: workers may still be decoding while static objects are torn down at exit,
+// and a process forked from this one must not try to join workers it does not have.
 Workers& Pool() {
-  static Workers workers;
-  return workers;
+  static union Immortal {
+    Immortal() : workers() {}
+    ~Immortal() {}
+    Workers workers;
+  } pool;
+  return pool.workers;
 }
 
 }  // namespace

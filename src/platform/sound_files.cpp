@@ -60,24 +60,29 @@ const ov_callbacks kMemoryCallbacks = {ReadMemory, SeekMemory, nullptr, TellMemo
 class OggDecode final : public SoundDecode {
  public:
   OggDecode(std::string path, const MixerFormat& mixer) : path_(std::move(path)), mixer_(mixer) {}
-  ~OggDecode() override {
-    if (tested_) ov_clear(&file_);
-  }
+  // Safe on a stream never opened or already cleared.
+  ~OggDecode() override { ov_clear(&file_); }
 
   // Reads the stream's headers from `bytes`, the file or its start: false when they are no
   // Ogg Vorbis ones or run past the bytes.
   bool TestHeaders(const std::vector<unsigned char>& bytes, bool whole) {
     reader_ = {bytes, 0};
     whole_ = whole;
-    tested_ = ov_test_callbacks(&reader_, &file_, nullptr, 0, kMemoryCallbacks) == 0;
-    return tested_;
+    return ov_test_callbacks(&reader_, &file_, nullptr, 0, kMemoryCallbacks) == 0;
   }
 
  private:
   void Run() override {
+    samples = Decode();
+    // What stays until the first play is the samples alone.
+    ov_clear(&file_);
+    reader_.bytes = {};
+  }
+
+  std::vector<std::uint8_t> Decode() {
     // The stream reads on from where the headers ended, now in the whole file.
-    if (!whole_ && !ReadFileBytes(path_, reader_.bytes)) return;
-    if (ov_test_open(&file_) != 0) return;
+    if (!whole_ && !ReadFileBytes(path_, reader_.bytes)) return {};
+    if (ov_test_open(&file_) != 0) return {};
     const vorbis_info* first = ov_info(&file_, -1);
     const int channels = first->channels;
     const long rate = first->rate;
@@ -94,7 +99,7 @@ class OggDecode final : public SoundDecode {
       if (info->channels != channels || info->rate != rate) break;
       pcm.insert(pcm.end(), buffer, buffer + got);
     }
-    samples = Convert(std::move(pcm), AUDIO_S16SYS, channels, int(rate), mixer_);
+    return Convert(std::move(pcm), AUDIO_S16SYS, channels, int(rate), mixer_);
   }
 
   std::string path_;
@@ -102,7 +107,6 @@ class OggDecode final : public SoundDecode {
   MemoryReader reader_;
   bool whole_ = false;
   OggVorbis_File file_{};
-  bool tested_ = false;
 };
 
 class WavDecode final : public SoundDecode {
