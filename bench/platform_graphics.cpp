@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 
@@ -63,6 +64,21 @@ void BM_SceneMaskAgainstBrush(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ImagesCollide(brush, x, 400, 0, scene, 0, 0, 0));
 }
 BENCHMARK(BM_SceneMaskAgainstBrush)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first collision test of a freshly loaded scene mask: waiting for its pixels and making
+// its bit mask, as the editor's first frame on a new scene does.
+void BM_FirstTestOfASceneMask(benchmark::State& state) {
+  const std::string path =
+      TempPng("bench-first-mask.png", 1024, 768, [](int x, int) { return x % 3 ? 255 : 0; });
+  for (auto _ : state) {
+    state.PauseTiming();
+    Image scene = LoadImage(path, 0);
+    testing_hooks::WaitForDecoding();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CollideImage(scene, 0, 0, 0, 0, 0));
+  }
+}
+BENCHMARK(BM_FirstTestOfASceneMask)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

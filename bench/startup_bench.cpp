@@ -1,13 +1,16 @@
 // Start-up time: from the platform's start to the first start-screen frame shown, that is
 // the whole start-up (bundle, options, display, loading steps with every registration, user
 // data folder, music) and one frame of the start screen. Each run is a child process of its
-// own, since the start-up creates the program's global objects once per process.
+// own, since the start-up creates the program's global objects once per process. Besides the
+// wall time it reports the CPU time of the program's own thread ("thread_cpu_ms") and of the
+// whole process ("process_cpu_ms", with the loading workers and the GL driver's threads).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +38,16 @@ struct BenchHome {
   ~BenchHome() { fs::remove_all(root); }
 };
 
+struct StartUpTimes {
+  double wall = 0, threadCpu = 0, processCpu = 0;  // seconds
+};
+
+double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Runs in the child: the start-up as the program's entry makes it, timed to the first frame.
 [[noreturn]] void StartUpOnce(int resultPipe, const BenchHome& home, bool virtualClock) {
   setenv("HOME", home.root.c_str(), 1);
@@ -46,16 +59,21 @@ struct BenchHome {
   // The folder that holds pelwyn.app, where the program's own stub puts it.
   if (chdir(fs::path(PELWYN_BUNDLE_DIR).parent_path().parent_path().c_str()) != 0) _exit(2);
   const auto start = std::chrono::steady_clock::now();
+  const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   StartPlatform(0, nullptr);
   StartUp();
   sScreen->Frame();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (write(resultPipe, &seconds, sizeof seconds) != sizeof seconds) _exit(3);
+  const StartUpTimes times{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                           CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart,
+                           CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart};
+  if (write(resultPipe, &times, sizeof times) != sizeof times) _exit(3);
   End();
 }
 
 void StartUpToFirstFrame(benchmark::State& state, bool virtualClock) {
   const BenchHome home;
+  StartUpTimes total;
   for (auto _ : state) {
     int fds[2];
     if (pipe(fds) != 0) {
@@ -68,8 +86,8 @@ void StartUpToFirstFrame(benchmark::State& state, bool virtualClock) {
       StartUpOnce(fds[1], home, virtualClock);
     }
     close(fds[1]);
-    double seconds = 0;
-    const bool got = read(fds[0], &seconds, sizeof seconds) == sizeof seconds;
+    StartUpTimes times;
+    const bool got = read(fds[0], &times, sizeof times) == sizeof times;
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -77,8 +95,14 @@ void StartUpToFirstFrame(benchmark::State& state, bool virtualClock) {
       state.SkipWithError("the start-up did not reach the start screen");
       break;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(times.wall);
+    total.threadCpu += times.threadCpu;
+    total.processCpu += times.processCpu;
   }
+  state.counters["thread_cpu_ms"] =
+      benchmark::Counter(total.threadCpu * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["process_cpu_ms"] =
+      benchmark::Counter(total.processCpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 // The work alone: flips do not wait.

@@ -1,5 +1,6 @@
 // Sounds over SDL2_mixer: effects are decoded chunks on mixer channels (grown on demand, so
-// any number overlap); looping sounds are streamed as the mixer's one music stream.
+// any number overlap); looping sounds are streamed as the mixer's one music stream. An effect
+// is decoded on a worker thread from its load on; its first play waits for that.
 #include "platform/audio.h"
 
 #include <SDL.h>
@@ -12,13 +13,17 @@
 #include <vector>
 
 #include "platform/internal/system_audio.h"
+#include "platform/internal/system_sound_files.h"
 #include "platform/testing.h"
 
 struct SoundData {
   std::string path;
-  Mix_Chunk* chunk = nullptr;  // a decoded effect
+  std::shared_ptr<platform_internal::SoundDecode> decoding;  // an effect until its first play
+  std::vector<std::uint8_t> samples;                         // an effect's, played by its chunk
+  Mix_Chunk* chunk = nullptr;
   Mix_Music* music = nullptr;  // a looping stream
   ~SoundData() {
+    // The chunk only points into the samples, which go after it.
     if (chunk) Mix_FreeChunk(chunk);
     if (music) Mix_FreeMusic(music);
   }
@@ -89,6 +94,18 @@ Channel Started(int mixerChannel, const Sound& sound) {
   return channel;
 }
 
+// The effect's chunk, once its samples are decoded; nullptr when they are empty.
+Mix_Chunk* Chunk(SoundData& sound) {
+  if (sound.decoding) {
+    sound.decoding->Finish();
+    sound.samples = std::move(sound.decoding->samples);
+    sound.decoding.reset();
+    if (!sound.samples.empty())
+      sound.chunk = Mix_QuickLoad_RAW(sound.samples.data(), Uint32(sound.samples.size()));
+  }
+  return sound.chunk;
+}
+
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
@@ -99,6 +116,7 @@ bool OpenMixer() {
 }  // namespace
 
 void platform_internal::OpenAudio() {
+  PrepareSampleConversion();
   Mix_Init(MIX_INIT_OGG);
   if (OpenMixer()) return;
   // A computer without a sound device still loads and "plays" every sound, silently, so the
@@ -115,8 +133,10 @@ Sound LoadSound(const std::string& path, int flags) {
     sound->music = Mix_LoadMUS(path.c_str());
     if (!sound->music) return nullptr;
   } else {
-    sound->chunk = Mix_LoadWAV(path.c_str());
-    if (!sound->chunk) return nullptr;
+    platform_internal::MixerFormat mixer;
+    if (!Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels)) return nullptr;
+    sound->decoding = platform_internal::StartSoundDecode(path, mixer);
+    if (!sound->decoding) return nullptr;
   }
   return sound;
 }
@@ -128,11 +148,12 @@ Channel PlaySound(const Sound& sound) {
     if (Mix_PlayMusic(sound->music, -1) != 0) return nullptr;
     return Started(kMusicStream, sound);
   }
-  const int mixerChannel = FreeMixerChannel();
+  Mix_Chunk* chunk = Chunk(*sound);
+  const int mixerChannel = chunk ? FreeMixerChannel() : -1;
   if (mixerChannel < 0) return nullptr;
   // The channel keeps the volume of its last sound; a new sound starts at full volume.
   Mix_Volume(mixerChannel, MIX_MAX_VOLUME);
-  if (Mix_PlayChannel(mixerChannel, sound->chunk, 0) < 0) return nullptr;
+  if (Mix_PlayChannel(mixerChannel, chunk, 0) < 0) return nullptr;
   return Started(mixerChannel, sound);
 }
 

@@ -16,8 +16,9 @@ using Channel = std::shared_ptr<ChannelData>;
 
 constexpr int SOUND_LOOP = 1;
 
-// Ogg Vorbis (or WAV) file. flags SOUND_LOOP: the sound loops when played; looping sounds
-// are streamed from the file, others decoded at once.
+// Ogg Vorbis (or WAV) file; nullptr when it is missing or its header is no such file's.
+// flags SOUND_LOOP: the sound loops when played; looping sounds are streamed from the file,
+// others decoded on a worker thread from the load on (the first play waits for that).
 Sound LoadSound(const std::string& path, int flags = 0);
 
 // Starts the sound on a new channel at full volume; nullptr when nothing could start.

@@ -12,12 +12,15 @@ constexpr int kBits = 64;
 
 BitMask::BitMask(const PixmapData& pixels)
     : width_(pixels.width), height_(pixels.height), words_((pixels.width + kBits - 1) / kBits) {
-  bits_.assign(std::size_t(words_) * height_, 0);
+  bits_.resize(std::size_t(words_) * height_);
+  // A word at a time, in a register: the scene masks are a million pixels.
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      if (pixels.rgba[(std::size_t(y) * width_ + x) * 4 + 3] >= 128) {
-        bits_[std::size_t(y) * words_ + x / kBits] |= std::uint64_t{1} << (x % kBits);
-      }
+    for (int k = 0; k < words_; ++k) {
+      const std::uint8_t* alpha = &pixels.rgba[(std::size_t(y) * width_ + std::size_t(k) * kBits) * 4 + 3];
+      const int count = std::min(kBits, width_ - k * kBits);
+      std::uint64_t word = 0;
+      for (int bit = 0; bit < count; ++bit) word |= std::uint64_t{alpha[bit * 4] >= 128} << bit;
+      bits_[std::size_t(y) * words_ + k] = word;
     }
   }
 }

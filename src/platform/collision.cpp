@@ -105,7 +105,7 @@ bool PlaceFrame(const Image& image, float x, float y, int frame, Shape& shape) {
   if (!cell) return false;
   const auto& state = platform_internal::State();
   shape.image = image;
-  shape.mask = &platform_internal::FrameMask(*cell);
+  shape.mask = &platform_internal::FrameMask(*image, *cell);
   shape.scaleX = state.scaleX;
   shape.scaleY = state.scaleY;
   shape.x = x - double(image->handleX) * state.scaleX;

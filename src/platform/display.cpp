@@ -33,7 +33,8 @@ int frameRate = 60;    // the rate Flip(-1) holds
 int refreshRate = 60;  // the display's, 60 when it does not say
 bool fullScreen = false;
 bool vsyncOn = false;
-double dueMs = -1;  // when the next paced frame may be shown; -1: not yet paced
+bool canvasLinear = false;  // the canvas is sampled linearly when shown
+double dueMs = -1;          // when the next paced frame may be shown; -1: not yet paced
 
 std::vector<testing_hooks::GraphicsMode> modeOverride;
 bool modesOverridden = false;
@@ -109,6 +110,16 @@ Letterbox WindowLetterbox() {
   return Fit(w, h);
 }
 
+// Linear sampling only where the canvas is shown scaled or off the pixel grid: a copy pixel for
+// pixel looks the same with the nearest pixel, which a software renderer draws twice as fast.
+void SetCanvasSampling(const Letterbox& box) {
+  const bool linear = box.w != float(canvasWidth) || box.h != float(canvasHeight) ||
+                      box.x != std::floor(box.x) || box.y != std::floor(box.y);
+  if (linear == canvasLinear) return;
+  SDL_SetTextureScaleMode(canvas, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  canvasLinear = linear;
+}
+
 void SetVSync(bool on) {
   if (on == vsyncOn) return;
   SDL_RenderSetVSync(renderer, on ? 1 : 0);
@@ -140,6 +151,7 @@ void Present(int sync) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
   Letterbox box = Fit(outW, outH);
+  SetCanvasSampling(box);
   SDL_FRect destination{box.x, box.y, box.w, box.h};
   SDL_RenderCopyF(renderer, canvas, nullptr, &destination);
 
@@ -178,6 +190,7 @@ GraphicsHandle Graphics(int width, int height, int depth, int hertz, int) {
   // The canvas is copied whole into the window, so its own alpha never shows.
   SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  canvasLinear = true;
   ++generation;
   canvasWidth = width;
   canvasHeight = height;

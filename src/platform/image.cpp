@@ -1,12 +1,34 @@
 #include "platform/image.h"
 
 #include <algorithm>
-#include <array>
 
+#include "platform/internal/decode_jobs.h"
 #include "platform/internal/graphics_files.h"
 #include "platform/internal/graphics_image.h"
 
+namespace platform_internal {
+
+// Decodes a picture file and cuts its cells into frames, on a worker thread. The frames stay
+// empty when the body turns out to be corrupt.
+class PictureDecode : public DecodeJob {
+ public:
+  PictureDecode(PictureFile file, int cellW, int cellH, int first, int count, int flags)
+      : file_(std::move(file)), cellW_(cellW), cellH_(cellH), first_(first), count_(count), flags_(flags) {}
+
+  std::vector<PixmapData> frames;
+
+ private:
+  void Run() override;
+
+  PictureFile file_;
+  int cellW_, cellH_, first_, count_, flags_;
+};
+
+}  // namespace platform_internal
+
 namespace {
+
+using platform_internal::PictureFile;
 
 int ResolveFlags(int flags) { return flags == -1 ? MASKEDIMAGE | FILTEREDIMAGE : flags; }
 
@@ -18,19 +40,20 @@ void MaskBlack(PixmapData& pixels) {
 }
 
 // Gives fully transparent pixels the colour of a visible neighbour, so that linear sampling
-// at a picture's edges does not blend in the dark colour hidden under transparency.
+// at a picture's edges does not blend in the dark colour hidden under transparency. In place:
+// only transparent pixels change, and only visible ones are read from.
 void BleedEdges(PixmapData& pixels) {
   const int w = pixels.width, h = pixels.height;
-  const PixmapData source = pixels;
+  std::uint8_t* rgba = pixels.rgba.data();
   auto at = [w](int x, int y) { return (std::size_t(y) * w + x) * 4; };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (source.rgba[at(x, y) + 3] != 0) continue;
+      if (rgba[at(x, y) + 3] != 0) continue;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h || source.rgba[at(nx, ny) + 3] == 0) continue;
-          std::copy_n(&source.rgba[at(nx, ny)], 3, &pixels.rgba[at(x, y)]);
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || rgba[at(nx, ny) + 3] == 0) continue;
+          std::copy_n(&rgba[at(nx, ny)], 3, &rgba[at(x, y)]);
           dy = dx = 2;  // first visible neighbour found
         }
       }
@@ -50,58 +73,89 @@ PixmapData Cell(const PixmapData& sheet, int left, int top, int width, int heigh
   return cell;
 }
 
-Image MakeImage(std::string path, int width, int height, int flags) {
+PixmapData Transparent(int width, int height) {
+  PixmapData pixels;
+  pixels.width = width;
+  pixels.height = height;
+  pixels.rgba.assign(std::size_t(width) * height * 4, 0);
+  return pixels;
+}
+
+Image MakeImage(std::string path, int width, int height, int flags, int frames) {
   auto image = std::make_shared<ImageData>();
   image->path = std::move(path);
   image->width = width;
   image->height = height;
   image->flags = flags;
+  image->frames.resize(std::max(frames, 0));
   return image;
 }
 
-// Cuts the cells of a decoded picture into frames; nullptr when it holds too few.
-Image CutCells(const std::string& path, platform_internal::DecodedPicture picture, int cellW, int cellH,
-               int first, int count, int flags) {
-  PixmapData* sheet = picture.pixmap.get();
-  if (!sheet || cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
-  const int columns = sheet->width / cellW, rows = sheet->height / cellH;
-  if (columns * rows < first + count) return nullptr;
-  flags = ResolveFlags(flags);
-  if ((flags & MASKEDIMAGE) && !picture.hasAlpha) MaskBlack(*sheet);
-  Image image = MakeImage(path, cellW, cellH, flags);
-  image->frames.reserve(count);
-  for (int cell = first; cell < first + count; ++cell) {
-    ImageData::Frame frame;
-    frame.pixels = Cell(*sheet, cell % columns * cellW, cell / columns * cellH, cellW, cellH);
-    if (flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) BleedEdges(frame.pixels);
-    image->frames.push_back(std::move(frame));
+// Moves the decoded pixels into the frames; a picture whose body was corrupt stays a fully
+// transparent one of its size.
+void TakeDecodedPixels(ImageData& image) {
+  if (!image.decoding) return;
+  image.decoding->Finish();
+  std::vector<PixmapData>& decoded = image.decoding->frames;
+  for (std::size_t i = 0; i < image.frames.size(); ++i) {
+    image.frames[i].pixels = decoded.size() == image.frames.size() ? std::move(decoded[i])
+                                                                   : Transparent(image.width, image.height);
   }
+  image.decoding.reset();
+}
+
+}  // namespace
+
+void platform_internal::PictureDecode::Run() {
+  PixmapData sheet;
+  if (!DecodePixels(file_, sheet)) return;
+  file_.bytes = {};
+  if ((flags_ & MASKEDIMAGE) && !file_.hasAlpha) MaskBlack(sheet);
+  const int columns = sheet.width / cellW_;
+  const bool whole = count_ == 1 && cellW_ == sheet.width && cellH_ == sheet.height;
+  for (int cell = first_; cell < first_ + count_; ++cell) {
+    frames.push_back(whole ? std::move(sheet)
+                           : Cell(sheet, cell % columns * cellW_, cell / columns * cellH_, cellW_, cellH_));
+    if (flags_ & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) BleedEdges(frames.back());
+  }
+}
+
+namespace {
+
+// A picture of the file's header, its pixels queued for decoding; nullptr when the file holds
+// fewer cells than asked for.
+Image StartLoading(const std::string& path, PictureFile file, int cellW, int cellH, int first, int count,
+                   int flags) {
+  if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+  if ((file.width / cellW) * (file.height / cellH) < first + count) return nullptr;
+  flags = ResolveFlags(flags);
+  Image image = MakeImage(path, cellW, cellH, flags, count);
+  image->decoding =
+      std::make_shared<platform_internal::PictureDecode>(std::move(file), cellW, cellH, first, count, flags);
+  platform_internal::QueueDecode(image->decoding);
   return image;
 }
 
 }  // namespace
 
 Image LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
-  return CutCells(path, platform_internal::DecodePicture(path), cellW, cellH, first, count, flags);
+  PictureFile file;
+  if (!platform_internal::ReadPictureHeader(path, file)) return nullptr;
+  return StartLoading(path, std::move(file), cellW, cellH, first, count, flags);
 }
 
 Image LoadImage(const std::string& path, int flags) {
-  auto picture = platform_internal::DecodePicture(path);
-  if (!picture.pixmap) return nullptr;
-  const int width = picture.pixmap->width, height = picture.pixmap->height;
-  return CutCells(path, std::move(picture), width, height, 0, 1, flags);
+  PictureFile file;
+  if (!platform_internal::ReadPictureHeader(path, file)) return nullptr;
+  const int width = file.width, height = file.height;
+  return StartLoading(path, std::move(file), width, height, 0, 1, flags);
 }
 
 Image CreateImage(int width, int height, int frames, int flags) {
   width = std::max(width, 0);
   height = std::max(height, 0);
-  Image image = MakeImage("", width, height, ResolveFlags(flags));
-  image->frames.resize(std::max(frames, 0));
-  for (auto& frame : image->frames) {
-    frame.pixels.width = width;
-    frame.pixels.height = height;
-    frame.pixels.rgba.assign(std::size_t(width) * height * 4, 0);
-  }
+  Image image = MakeImage("", width, height, ResolveFlags(flags), frames);
+  for (auto& frame : image->frames) frame.pixels = Transparent(width, height);
   return image;
 }
 
@@ -131,11 +185,13 @@ ImageData::Frame* FindFrame(const Image& image, int frame) {
   return &image->frames[frame];
 }
 
-SDL_Texture* FrameTexture(const ImageData& image, ImageData::Frame& frame) {
+SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame) {
+  TakeDecodedPixels(image);
   return frame.texture.Get(frame.pixels, (image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0);
 }
 
-const BitMask& FrameMask(ImageData::Frame& frame) {
+const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame) {
+  TakeDecodedPixels(image);
   if (!frame.mask) frame.mask = std::make_unique<BitMask>(frame.pixels);
   return *frame.mask;
 }

@@ -1,6 +1,7 @@
-// Pictures: decoded once into CPU pixels (kept for collision tests) and uploaded to the
-// GPU lazily on first draw, so pictures may be loaded before any display is open and
-// survive a display being closed and reopened.
+// Pictures: a load checks the file's header at once (size and frames are known from then on)
+// and decodes the pixels on a worker thread; drawing and collision tests wait for them. The
+// CPU pixels are kept for collision tests and uploaded to the GPU lazily on first draw, so
+// pictures may be loaded before any display is open and survive a display being reopened.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,8 @@ constexpr int FILTEREDIMAGE = 2;  // linear sampling when drawn scaled or off-pi
 constexpr int MIPMAPPEDIMAGE = 4; // accepted; sampled as filtered
 
 // PNG or JPEG picture with one frame, handle at its top-left corner. nullptr when the file
-// is missing or cannot be decoded.
+// is missing or its header is no PNG or JPEG one; a picture whose body turns out corrupt is
+// fully transparent at its header's size.
 Image LoadImage(const std::string& path, int flags = -1);
 
 // A strip of equal cells cellW x cellH taken left to right, then top to bottom, starting at

@@ -11,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/internal/decode_jobs.h"
 #include "platform/internal/graphics_files.h"
 
 namespace platform_internal {
@@ -22,22 +23,35 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-DecodedPicture DecodePNG(const std::string& path) {
-  png_image image{};
+bool BeginPNG(const PictureFile& file, png_image& image) {
+  image = png_image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  return png_image_begin_read_from_memory(&image, file.bytes.data(), file.bytes.size()) != 0;
+}
+
+bool ReadPNGHeader(PictureFile& file) {
+  png_image image;
+  if (!BeginPNG(file, image)) return false;
+  file.width = int(image.width);
+  file.height = int(image.height);
   // The file's own format, before conversion: alpha is set for an alpha channel or tRNS.
-  bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  file.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  png_image_free(&image);
+  return true;
+}
+
+bool DecodePNG(const PictureFile& file, PixmapData& pixels) {
+  png_image image;
+  if (!BeginPNG(file, image)) return false;
   image.format = PNG_FORMAT_RGBA;
-  auto pixmap = std::make_shared<PixmapData>();
-  pixmap->width = int(image.width);
-  pixmap->height = int(image.height);
-  pixmap->rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixmap->rgba.data(), 0, nullptr)) {
+  pixels.width = int(image.width);
+  pixels.height = int(image.height);
+  pixels.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) {
     png_image_free(&image);
-    return {};
+    return false;
   }
-  return {pixmap, hasAlpha};
+  return true;
 }
 
 struct JpegErrors {
@@ -47,37 +61,56 @@ struct JpegErrors {
 
 void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
 
-// Kept apart from DecodeJPEG so that no object with a destructor lives across the setjmp.
-bool ReadJPEG(std::FILE* file, PixmapData& pixmap) {
+// Warnings (damage libjpeg works around, or the end of a file's start) are counted, not printed.
+void JpegMessage(j_common_ptr info, int level) {
+  if (level < 0) ++info->err->num_warnings;
+}
+
+// Reads the header and, when `pixels` is given, the whole picture. On a part of the file, a
+// header that runs past its end (libjpeg warns and makes up an end) fails. Kept free of
+// objects with destructors, which must not live across the setjmp.
+bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixels) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = JpegFail;
+  errors.manager.emit_message = JpegMessage;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
+  jpeg_mem_src(&info, file.bytes.data(), static_cast<unsigned long>(file.bytes.size()));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_RGBA;
-  jpeg_start_decompress(&info);
-  pixmap.width = int(info.output_width);
-  pixmap.height = int(info.output_height);
-  pixmap.rgba.resize(std::size_t(pixmap.width) * pixmap.height * 4);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixmap.rgba.data() + std::size_t(info.output_scanline) * pixmap.width * 4;
-    jpeg_read_scanlines(&info, &row, 1);
+  width = int(info.image_width);
+  height = int(info.image_height);
+  const bool complete = file.whole || errors.manager.num_warnings == 0;
+  if (pixels && complete) {
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    pixels->rgba.resize(std::size_t(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = pixels->rgba.data() + std::size_t(info.output_scanline) * info.output_width * 4;
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
   }
-  jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return true;
+  return complete;
 }
 
-DecodedPicture DecodeJPEG(std::FILE* file) {
-  auto pixmap = std::make_shared<PixmapData>();
-  if (!ReadJPEG(file, *pixmap)) return {};
-  return {pixmap, false};
+bool ReadHeader(PictureFile& file) {
+  const auto& bytes = file.bytes;
+  if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
+    file.format = PictureFile::Format::kPng;
+    return ReadPNGHeader(file);
+  }
+  if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+    file.format = PictureFile::Format::kJpeg;
+    file.hasAlpha = false;
+    return ReadJPEG(file, file.width, file.height, nullptr);
+  }
+  return false;
 }
 
 bool WriteRows(std::FILE* file, const PixmapData& pixmap, int compression) {
@@ -103,20 +136,21 @@ bool WriteRows(std::FILE* file, const PixmapData& pixmap, int compression) {
 
 }  // namespace
 
-DecodedPicture DecodePicture(const std::string& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {};
-  unsigned char signature[8] = {};
-  std::size_t read = std::fread(signature, 1, sizeof signature, file.get());
-  if (read == sizeof signature && png_sig_cmp(signature, 0, sizeof signature) == 0) {
-    file.reset();
-    return DecodePNG(path);
-  }
-  if (read >= 3 && signature[0] == 0xFF && signature[1] == 0xD8 && signature[2] == 0xFF) {
-    std::rewind(file.get());
-    return DecodeJPEG(file.get());
-  }
-  return {};
+bool ReadPictureHeader(const std::string& path, PictureFile& file) {
+  file.path = path;
+  return CheckFileHeader(path, file.bytes, [&file](bool whole) {
+    file.whole = whole;
+    return ReadHeader(file);
+  });
+}
+
+bool DecodePixels(PictureFile& file, PixmapData& pixels) {
+  if (!file.whole && !ReadFileBytes(file.path, file.bytes)) return false;
+  file.whole = true;
+  const bool decoded = file.format == PictureFile::Format::kPng
+                           ? DecodePNG(file, pixels)
+                           : ReadJPEG(file, pixels.width, pixels.height, &pixels);
+  return decoded && pixels.width == file.width && pixels.height == file.height;
 }
 
 bool WritePNG(const PixmapData& pixmap, const std::string& path, int compression) {

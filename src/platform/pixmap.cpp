@@ -9,7 +9,14 @@
 #include "platform/internal/graphics_display.h"
 #include "platform/internal/graphics_files.h"
 
-Pixmap LoadPixmap(const std::string& path) { return platform_internal::DecodePicture(path).pixmap; }
+Pixmap LoadPixmap(const std::string& path) {
+  platform_internal::PictureFile file;
+  auto pixmap = std::make_shared<PixmapData>();
+  if (!platform_internal::ReadPictureHeader(path, file) || !platform_internal::DecodePixels(file, *pixmap)) {
+    return nullptr;
+  }
+  return pixmap;
+}
 
 Pixmap GrabPixmap(int x, int y, int width, int height) {
   if (!platform_internal::ActiveRenderer() || width <= 0 || height <= 0) return nullptr;

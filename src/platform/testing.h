@@ -87,6 +87,14 @@ struct GraphicsMode {
 };
 void SetGraphicsModes(const std::vector<GraphicsMode>& modes);
 
+// Decoding of pictures and sounds off the main thread. While paused the workers start no
+// job (what the program needs meanwhile is decoded by the thread that needs it).
+void PauseDecoding(bool on);
+// Waits until no worker is decoding and, unless paused, the queue is empty.
+void WaitForDecoding();
+// Decoding jobs run so far, by the workers or by the threads that needed them.
+long DecodesRun();
+
 // Number of flips since start-up.
 long FrameCount();
 

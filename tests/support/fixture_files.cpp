@@ -31,13 +31,13 @@ void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-void WriteWav(const std::string& path) {
+void WriteWav(const std::string& path, double seconds) {
   constexpr std::uint32_t kRate = 22050;
-  constexpr std::uint32_t kSamples = kRate / 10;
+  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream out(path, std::ios::binary);
   out.write("RIFF", 4);
-  PutLittleEndian(out, 36 + kSamples * 2, 4);
+  PutLittleEndian(out, 36 + samples * 2, 4);
   out.write("WAVEfmt ", 8);
   PutLittleEndian(out, 16, 4);
   PutLittleEndian(out, 1, 2);  // PCM
@@ -47,8 +47,8 @@ void WriteWav(const std::string& path) {
   PutLittleEndian(out, 2, 2);
   PutLittleEndian(out, 16, 2);
   out.write("data", 4);
-  PutLittleEndian(out, kSamples * 2, 4);
-  for (std::uint32_t i = 0; i < kSamples; ++i) {
+  PutLittleEndian(out, samples * 2, 4);
+  for (std::uint32_t i = 0; i < samples; ++i) {
     const double sample = 8000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate);
     PutLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
   }

@@ -11,6 +11,6 @@
 void WriteAlphaPng(const std::string& path, int width, int height,
                    const std::function<std::uint8_t(int x, int y)>& alpha);
 
-// A tenth of a second of a 16-bit mono WAV tone, which the audio module loads whatever
-// extension the name has (parent folders created).
-void WriteWav(const std::string& path);
+// A 16-bit mono WAV tone, a tenth of a second unless told otherwise, which the audio module
+// loads whatever extension the name has (parent folders created).
+void WriteWav(const std::string& path, double seconds = 0.1);

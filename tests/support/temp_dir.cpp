@@ -21,6 +21,12 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ignored);
 }
 
+std::string TempDir::Write(const std::string& relative, const std::string& bytes) const {
+  const std::string path = *this / relative;
+  WriteAll(path, bytes);
+  return path;
+}
+
 ScopedCurrentDir::ScopedCurrentDir(const std::string& dir) : previous_(fs::current_path().string()) {
   fs::current_path(dir);
 }

@@ -16,6 +16,8 @@ class TempDir {
   const std::string& path() const { return path_; }
   // path() + "/" + relative
   std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // Writes the bytes to the file (missing parent folders created) and returns its path.
+  std::string Write(const std::string& relative, const std::string& bytes) const;
 
  private:
   std::string path_;

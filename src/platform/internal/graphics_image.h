@@ -1,5 +1,7 @@
 // What a picture handle holds: the frames' CPU pixels (for collisions and re-uploads), their
-// textures and their solid-pixel masks (made on the first collision test).
+// textures and their solid-pixel masks (made on the first collision test). A loaded picture
+// knows its size and frame count at once; its pixels come from a decoding job, which
+// whatever needs them first finishes.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,10 @@
 #include "platform/image.h"
 #include "platform/internal/graphics_bitmask.h"
 #include "platform/internal/graphics_texture.h"
+
+namespace platform_internal {
+class PictureDecode;
+}  // namespace platform_internal
 
 struct ImageData {
   struct Frame {
@@ -23,14 +29,17 @@ struct ImageData {
   int flags = 0;
   float handleX = 0;
   float handleY = 0;
+  // As many as the picture has from the start; their pixels wait in `decoding` until needed.
   std::vector<Frame> frames;
+  std::shared_ptr<platform_internal::PictureDecode> decoding;
 };
 
 namespace platform_internal {
 
 // nullptr for none or a frame out of range.
 ImageData::Frame* FindFrame(const Image& image, int frame);
-SDL_Texture* FrameTexture(const ImageData& image, ImageData::Frame& frame);
-const BitMask& FrameMask(ImageData::Frame& frame);
+// Both wait for the picture's pixels.
+SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame);
+const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame);
 
 }  // namespace platform_internal

@@ -2,50 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <set>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/testing.h"
+#include "support/fixture_files.h"
+#include "support/paths.h"
 #include "system_fixture.h"
 
 namespace {
-
-void PutLE(std::string& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// A mono 16-bit PCM WAV file holding a quiet tone.
-std::string ToneWav(double seconds) {
-  constexpr std::uint32_t kRate = 22050;
-  const auto samples = static_cast<std::uint32_t>(seconds * kRate);
-  std::string wav = "RIFF";
-  PutLE(wav, 36 + samples * 2, 4);
-  wav += "WAVEfmt ";
-  PutLE(wav, 16, 4);
-  PutLE(wav, 1, 2);  // PCM
-  PutLE(wav, 1, 2);  // mono
-  PutLE(wav, kRate, 4);
-  PutLE(wav, kRate * 2, 4);
-  PutLE(wav, 2, 2);
-  PutLE(wav, 16, 2);
-  wav += "data";
-  PutLE(wav, samples * 2, 4);
-  for (std::uint32_t i = 0; i < samples; ++i) {
-    PutLE(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 0.05))), 2);
-  }
-  return wav;
-}
 
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartPlatformOnce();
-    tone_ = dir_.Write("tone.wav", ToneWav(5));
+    tone_ = dir_ / "tone.wav";
+    WriteWav(tone_, 5);
   }
   void TearDown() override { testing_hooks::StopAudioLog(); }
 
-  ScratchDir dir_;
+  TempDir dir_;
   std::string tone_;
 };
 
@@ -132,6 +108,72 @@ TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
   EXPECT_TRUE(testing_hooks::TakeAudioLog().empty());
 }
 
+// Effects decode on worker threads; an Ogg Vorbis file made by the asset generator.
+class SoundDecodingTest : public AudioTest {
+ protected:
+  // The file's first `keep` bytes as a file of the scratch folder.
+  std::string OggCut(const std::string& name, std::size_t keep) {
+    return dir_.Write(name, ReadAll(ogg_).substr(0, keep));
+  }
+
+  const std::string ogg_ = BundleDir() + "/sfx/intr.ogg";
+};
+
+// Workers start no decoding while it lives.
+struct DecodingPaused {
+  DecodingPaused() { testing_hooks::PauseDecoding(true); }
+  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
+};
+
+TEST_F(SoundDecodingTest, SoundPlayedBeforeItsDecodingFinishedPlays) {
+  DecodingPaused paused;
+  for (const std::string& path : {ogg_, tone_}) {
+    SCOPED_TRACE(path);
+    const Sound sound = LoadSound(path);
+    ASSERT_NE(sound, nullptr);
+    const Channel channel = PlaySound(sound);
+    EXPECT_TRUE(ChannelPlaying(channel));
+    StopChannel(channel);
+  }
+}
+
+TEST_F(SoundDecodingTest, HeadersAreCheckedAtLoadAndADamagedBodyNeverCrashes) {
+  const std::size_t size = ReadAll(ogg_).size();
+  EXPECT_EQ(LoadSound(OggCut("headers-cut.ogg", 100)), nullptr) << "cut inside its first header";
+  EXPECT_EQ(LoadSound(dir_.Write("riff.wav", std::string("RIFF\x10\0\0\0WAVEdata", 16))), nullptr)
+      << "a WAV without format";
+  const Sound cut = LoadSound(OggCut("body-cut.ogg", size * 2 / 3));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_TRUE(ChannelPlaying(PlaySound(cut))) << "what the file holds plays";
+  std::string scrambled = ReadAll(ogg_);
+  for (std::size_t i = size / 2; i < size; i += 3) scrambled[i] = char(scrambled[i] ^ 0x5A);
+  const Sound damaged = LoadSound(dir_.Write("scrambled.ogg", scrambled));
+  ASSERT_NE(damaged, nullptr);
+  StopChannel(PlaySound(damaged));
+}
+
+TEST_F(SoundDecodingTest, SoundDroppedBeforeItsDecodingCostsNoDecoding) {
+  testing_hooks::WaitForDecoding();
+  const long before = testing_hooks::DecodesRun();
+  DecodingPaused paused;
+  for (int i = 0; i < 10; ++i) EXPECT_NE(LoadSound(ogg_), nullptr);
+  testing_hooks::PauseDecoding(false);
+  testing_hooks::WaitForDecoding();
+  EXPECT_EQ(testing_hooks::DecodesRun(), before);
+}
+
+TEST_F(SoundDecodingTest, ManyLoadsOfOneFileAtOnceAllPlay) {
+  std::vector<Sound> sounds;
+  for (int i = 0; i < 32; ++i) sounds.push_back(LoadSound(i % 2 ? ogg_ : tone_));
+  std::vector<Channel> channels;
+  for (const Sound& sound : sounds) {
+    ASSERT_NE(sound, nullptr);
+    channels.push_back(PlaySound(sound));
+    EXPECT_TRUE(ChannelPlaying(channels.back()));
+  }
+  for (const Channel& channel : channels) StopChannel(channel);
+}
+
 }  // namespace
 
 namespace {
@@ -144,8 +186,9 @@ TEST(AudioStartTest, WithoutASoundDeviceSoundsStillPlay) {
       {
         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         StartPlatformOnce();
-        ScratchDir dir;
-        const Sound sound = LoadSound(dir.Write("tone.wav", ToneWav(1)));
+        TempDir dir;
+        WriteWav(dir / "tone.wav", 1);
+        const Sound sound = LoadSound(dir / "tone.wav");
         const bool playing = ChannelPlaying(PlaySound(sound));
         std::filesystem::remove_all(dir.path());
         std::_Exit(playing ? 0 : 1);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "system_fixture.h"
@@ -32,14 +34,14 @@ TEST(ReadLineTest, SplitsBytesIntoLines) {
       {"a\n\n", {"a", ""}},
       {"", {}},
   };
-  ScratchDir dir;
+  TempDir dir;
   for (const auto& c : cases) {
     EXPECT_EQ(ReadAllLines(dir.Write("case.sav", c.bytes)), c.lines) << "bytes: " << c.bytes;
   }
 }
 
 TEST(ReadLineTest, EofOnlyOnceEveryByteIsRead) {
-  ScratchDir dir;
+  TempDir dir;
   const Stream stream = ReadFile(dir.Write("garden.sav", "one\r\ntwo\r\n"));
   ASSERT_NE(stream, nullptr);
   EXPECT_FALSE(Eof(stream));
@@ -50,7 +52,7 @@ TEST(ReadLineTest, EofOnlyOnceEveryByteIsRead) {
 }
 
 TEST(StreamTest, MissingFilesAndNoStream) {
-  ScratchDir dir;
+  TempDir dir;
   EXPECT_EQ(ReadFile(dir / "missing.ini"), nullptr);
   EXPECT_EQ(WriteFile(dir / "no-such-folder/options.ini"), nullptr);
   EXPECT_EQ(ReadLine(nullptr), "");
@@ -60,7 +62,7 @@ TEST(StreamTest, MissingFilesAndNoStream) {
 }
 
 TEST(WriteLineTest, WritesBytesWithCrLf) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string path = dir.Write("options.ini", "an older and much longer file\r\n");
   const Stream stream = WriteFile(path);
   ASSERT_NE(stream, nullptr);
@@ -68,7 +70,7 @@ TEST(WriteLineTest, WritesBytesWithCrLf) {
   EXPECT_TRUE(WriteLine(stream, "Zo\xE9 \xFF"));
   EXPECT_TRUE(WriteLine(stream, ""));
   CloseFile(stream);
-  EXPECT_EQ(ReadBytes(path), "fullScreen=1\r\nZo\xE9 \xFF\r\n\r\n");
+  EXPECT_EQ(ReadAll(path), "fullScreen=1\r\nZo\xE9 \xFF\r\n\r\n");
 }
 
 TEST(WriteLineTest, ReportsAFullDisk) {
@@ -101,10 +103,10 @@ TEST(PathPiecesTest, WorkOnTheLastElementOnly) {
 }
 
 TEST(ReadDirTest, ListsEveryEntryWithDotAndDotDot) {
-  ScratchDir dir;
+  TempDir dir;
   dir.Write("a.ogg", "x");
   dir.Write("sub/b.ogg", "x");
-  const Dir listing = ReadDir(dir.path().string());
+  const Dir listing = ReadDir(dir.path());
   ASSERT_NE(listing, nullptr);
   std::vector<std::string> names;
   for (std::string name = NextFile(listing); !name.empty(); name = NextFile(listing)) names.push_back(name);
@@ -116,17 +118,17 @@ TEST(ReadDirTest, ListsEveryEntryWithDotAndDotDot) {
 }
 
 TEST(ReadDirTest, MissingFolderGivesNone) {
-  ScratchDir dir;
+  TempDir dir;
   EXPECT_EQ(ReadDir(dir / "sfx/nothing"), nullptr);
   EXPECT_EQ(NextFile(nullptr), "");
   CloseDir(nullptr);
 }
 
 TEST(FolderTest, FileTypeCreateAndDelete) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string file = dir.Write("save1.sav", "Roses\r\n");
   EXPECT_EQ(FileType(file), FILETYPE_FILE);
-  EXPECT_EQ(FileType(dir.path().string()), FILETYPE_DIR);
+  EXPECT_EQ(FileType(dir.path()), FILETYPE_DIR);
   EXPECT_EQ(FileType(dir / "save2.sav"), FILETYPE_NONE);
 
   const std::string deep = dir / "Library/Preferences/tolmera/pelwyn/data";
@@ -142,7 +144,7 @@ TEST(FolderTest, FileTypeCreateAndDelete) {
 }
 
 TEST(FolderTest, CopyDirCopiesNestedFolders) {
-  ScratchDir dir;
+  TempDir dir;
   dir.Write("data/options.ini", "fullScreen=0\r\n");
   dir.Write("data/examples/save1.sav", "Roses\r\n");
   dir.Write("data/examples/thumbs/save1.png", "png");
@@ -150,22 +152,22 @@ TEST(FolderTest, CopyDirCopiesNestedFolders) {
   for (const std::string target : {"new/user/data", "target"}) {
     SCOPED_TRACE(target);
     EXPECT_TRUE(CopyDir(dir / "data", dir / target));
-    EXPECT_EQ(ReadBytes(dir / (target + "/options.ini")), "fullScreen=0\r\n");
-    EXPECT_EQ(ReadBytes(dir / (target + "/examples/save1.sav")), "Roses\r\n");
-    EXPECT_EQ(ReadBytes(dir / (target + "/examples/thumbs/save1.png")), "png");
+    EXPECT_EQ(ReadAll(dir / (target + "/options.ini")), "fullScreen=0\r\n");
+    EXPECT_EQ(ReadAll(dir / (target + "/examples/save1.sav")), "Roses\r\n");
+    EXPECT_EQ(ReadAll(dir / (target + "/examples/thumbs/save1.png")), "png");
   }
   EXPECT_FALSE(CopyDir(dir / "missing", dir / "elsewhere"));
   EXPECT_EQ(FileType(dir / "elsewhere"), FILETYPE_NONE);
 }
 
 TEST(FolderTest, ChangeDirMovesTheCurrentDirectory) {
-  ScratchDir dir;
+  TempDir dir;
   dir.Write("pelwyn.app/contents/gfx/a.png", "x");
   const std::string before = CurrentDir();
-  ASSERT_TRUE(ChangeDir(dir.path().string()));
+  ASSERT_TRUE(ChangeDir(dir.path()));
   EXPECT_TRUE(ChangeDir("pelwyn.app/contents/"));
   EXPECT_EQ(FileType("gfx/a.png"), FILETYPE_FILE);
-  EXPECT_EQ(CurrentDir(), std::filesystem::canonical(dir.path() / "pelwyn.app/contents").string());
+  EXPECT_EQ(CurrentDir(), std::filesystem::canonical(dir / "pelwyn.app/contents").string());
   EXPECT_FALSE(ChangeDir("no-such-folder"));
   ASSERT_TRUE(ChangeDir(before));
 }

@@ -62,7 +62,7 @@ class ScriptPlayTest : public ::testing::Test {
     for (const auto& [frame, command] : lines) text += std::to_string(base + frame) + " " + command + "\n";
     return dir_.Write("script.txt", text);
   }
-  ScratchDir dir_;
+  TempDir dir_;
 };
 
 TEST_F(ScriptPlayTest, CommandsArriveAfterTheirFlip) {

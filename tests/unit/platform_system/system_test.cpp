@@ -99,7 +99,7 @@ TEST_F(SystemTest, NoticeInFullScreenEndsWithTheRuntimeError) {
 }
 
 TEST_F(SystemTest, TestLogReceivesNoticesAndAddresses) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string log = dir / "test.log";
   setenv("PELWYN_TEST_LOG", log.c_str(), 1);
   platform_internal::ReadTestSwitches();
@@ -107,7 +107,7 @@ TEST_F(SystemTest, TestLogReceivesNoticesAndAddresses) {
   OpenURL("https://www.tolmera.example/?id=x");
   unsetenv("PELWYN_TEST_LOG");
   platform_internal::ReadTestSwitches();
-  EXPECT_EQ(ReadBytes(log),
+  EXPECT_EQ(ReadAll(log),
             "notice: Nie mozna znalesc dzwieku gong\nopenurl: https://www.tolmera.example/?id=x\n");
 }
 

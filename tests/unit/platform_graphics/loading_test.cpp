@@ -1,0 +1,166 @@
+// Pictures are decoded off the main thread: a load checks the file's header at once and
+// whatever needs the pixels (drawing, collisions) gets them, decoded or not yet.
+#include <filesystem>
+#include <random>
+
+#include "graphics_fixture.h"
+#include "platform/collision.h"
+#include "platform/image.h"
+#include "platform/testing.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// 16x8: black left, white right (see pictures_test.cpp).
+const std::vector<unsigned char> kBlackWhiteJpeg = {
+#include "black_white_jpg.inc"
+};
+
+// Workers start no decoding while it lives.
+struct DecodingPaused {
+  DecodingPaused() { testing_hooks::PauseDecoding(true); }
+  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
+};
+
+bool AnySolid(const Image& image, int frame = 0) {
+  ResetCollisions();
+  CollideImage(image, 0, 0, frame, 0, 1);
+  return CollideRect(0, 0, float(ImageWidth(image)), float(ImageHeight(image)), 1, 0);
+}
+
+class Loading : public DisplayTest {
+ protected:
+  // A strip of `cells` 8x8 cells, cell n red n * 30, opaque.
+  std::string Strip(const std::string& name, int cells) {
+    auto sheet = SolidPixmap(8 * cells, 8, {0, 0, 0, 255});
+    for (int cell = 0; cell < cells; ++cell) {
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) SetPixel(sheet, cell * 8 + x, y, {cell * 30, 0, 0, 255});
+      }
+    }
+    return scratch_.Png(name, sheet);
+  }
+
+  int DrawnRed(const Image& image, int frame) {
+    SetBlend(SOLIDBLEND);
+    DrawImage(image, 0, 0, frame);
+    return CanvasPixel(4, 4)[0];
+  }
+};
+
+TEST_F(Loading, PictureNeededBeforeAWorkerReachedItIsDecodedByTheCaller) {
+  const std::string path = Strip("strip.png", 4);
+  DecodingPaused paused;
+  Image strip = LoadAnimImage(path, 8, 8, 1, 3, 0);
+  Image forMask = LoadImage(path, 0);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(ImageWidth(strip), 8);
+  EXPECT_EQ(ImageFrames(strip), 3);
+  EXPECT_EQ(ImageWidth(forMask), 32);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(DrawnRed(strip, frame), (frame + 1) * 30);
+  EXPECT_TRUE(AnySolid(forMask));
+}
+
+TEST_F(Loading, PictureDroppedBeforeItsDecodingCostsNoDecoding) {
+  const std::string path = Strip("strip.png", 2);
+  testing_hooks::WaitForDecoding();
+  const long before = testing_hooks::DecodesRun();
+  {
+    DecodingPaused paused;
+    for (int i = 0; i < 20; ++i) EXPECT_NE(LoadImage(path), nullptr);
+    Image kept = LoadImage(path);
+    testing_hooks::PauseDecoding(false);
+    testing_hooks::WaitForDecoding();
+    EXPECT_EQ(testing_hooks::DecodesRun(), before + 1) << "only the picture still held is decoded";
+    EXPECT_EQ(DrawnRed(kept, 0), 0);
+  }
+}
+
+TEST_F(Loading, ManyLoadsOfOneFileAtOnceAllGetTheirPixels) {
+  const std::string path = Strip("strip.png", 5);
+  std::vector<Image> strips;
+  for (int i = 0; i < 64; ++i) strips.push_back(LoadAnimImage(path, 8, 8, i % 5, 1, -1));
+  for (int i = 0; i < 64; ++i) {
+    ASSERT_NE(strips[i], nullptr);
+    EXPECT_EQ(DrawnRed(strips[i], 0), i % 5 * 30) << "load " << i;
+  }
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::string& path) {
+  const std::string bytes = ReadAll(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+std::uint32_t Crc32(const unsigned char* bytes, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+void PutBigEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int size) {
+  for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A load reads only a file's start to check the header; a header that reaches further (a long
+// comment before a JPEG's frame, a long text chunk before a PNG's pixels) still loads.
+TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
+  auto picture = SolidPixmap(16, 8, {255, 255, 255, 255});
+  const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("plain.png", picture));
+  std::vector<unsigned char> text = {'t', 'E', 'X', 't', 'N', 'o', 't', 'e', 0};
+  text.resize(text.size() + 40000, 'x');
+  std::vector<unsigned char> longPng(png.begin(), png.begin() + 33);  // signature and IHDR
+  PutBigEndian(longPng, std::uint32_t(text.size() - 4), 4);
+  longPng.insert(longPng.end(), text.begin(), text.end());
+  PutBigEndian(longPng, Crc32(text.data(), text.size()), 4);
+  longPng.insert(longPng.end(), png.begin() + 33, png.end());
+
+  std::vector<unsigned char> longJpeg = {0xFF, 0xD8, 0xFF, 0xFE};  // a comment right after the start
+  PutBigEndian(longJpeg, 40000, 2);
+  longJpeg.resize(longJpeg.size() + 40000 - 2, 'x');
+  longJpeg.insert(longJpeg.end(), kBlackWhiteJpeg.begin() + 2, kBlackWhiteJpeg.end());
+
+  for (const auto& [name, bytes] : {std::pair{"long.png", longPng}, {"long.jpg", longJpeg}}) {
+    SCOPED_TRACE(name);
+    Image image = LoadImage(scratch_.Bytes(name, bytes), 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(ImageWidth(image), 16);
+    EXPECT_EQ(ImageHeight(image), 8);
+    SetBlend(SOLIDBLEND);
+    DrawImage(image, 0, 0);
+    EXPECT_EQ(CanvasPixel(12, 3), (Rgba{255, 255, 255, 255}));
+  }
+}
+
+// A file whose header is sound and whose body is not loads as a fully transparent picture of
+// the header's size: never a crash, never garbage.
+TEST_F(Loading, CorruptBodyAfterASoundHeaderGivesATransparentPictureOfItsSize) {
+  std::mt19937 random(7);
+  auto noise = SolidPixmap(64, 48, {0, 0, 0, 255});
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) SetPixel(noise, x, y, {int(random() % 256), int(random() % 256), 9, 255});
+  }
+  const std::vector<unsigned char> bytes = ReadFileBytes(scratch_.Png("noise.png", noise));
+  std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() * 2 / 3));
+  std::vector<unsigned char> scrambled = bytes;
+  for (std::size_t i = 100; i < scrambled.size() - 20; i += 7) scrambled[i] ^= 0x5A;
+  for (const auto& [name, body] : {std::pair{"cut.png", cut}, {"scrambled.png", scrambled}}) {
+    SCOPED_TRACE(name);
+    const std::string path = scratch_.Bytes(name, body);
+    Image image = LoadImage(path, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(ImageWidth(image), 64);
+    EXPECT_EQ(ImageHeight(image), 48);
+    SetClsColor(0, 0, 255);
+    Cls();
+    SetBlend(ALPHABLEND);
+    DrawImage(image, 0, 0);
+    EXPECT_EQ(CanvasPixel(10, 10), (Rgba{0, 0, 255, 255}));
+    EXPECT_FALSE(AnySolid(image));
+    EXPECT_EQ(LoadPixmap(path), nullptr) << "a pixmap is decoded at once and reports the damage";
+  }
+}
+
+}  // namespace
