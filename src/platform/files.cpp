@@ -18,11 +18,23 @@ struct DirData {
   }
 };
 
+// A written file goes to "<path>.tmp" and replaces <path> only when it was closed with every
+// line written, so a full disk or a crash while saving never costs the file that was there.
 struct StreamData {
   FILE* file = nullptr;
+  std::string target; // set for written files
+  bool failed = false;
   ~StreamData() { Close(); }
   void Close() {
-    if (file) std::fclose(file);
+    if (!file) return;
+    if (target.empty()) {
+      std::fclose(file);
+    } else {
+      failed = std::fflush(file) != 0 || std::ferror(file) != 0 || fsync(fileno(file)) != 0 || failed;
+      failed = std::fclose(file) != 0 || failed;
+      const std::string temp = target + ".tmp";
+      if (failed || std::rename(temp.c_str(), target.c_str()) != 0) std::remove(temp.c_str());
+    }
     file = nullptr;
   }
 };
@@ -118,7 +130,15 @@ void CloseDir(const Dir& dir) {
 
 Stream ReadFile(const std::string& path) { return OpenStream(path, "rb"); }
 
-Stream WriteFile(const std::string& path) { return OpenStream(path, "wb"); }
+Stream WriteFile(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return OpenStream(path, "wb");  // devices and other special files are written in place
+  }
+  Stream stream = OpenStream(path + ".tmp", "wb");
+  if (stream) stream->target = path;
+  return stream;
+}
 
 std::string ReadLine(const Stream& stream) {
   std::string line;
@@ -135,7 +155,9 @@ bool WriteLine(const Stream& stream, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stream->file);
   std::fwrite("\r\n", 1, 2, stream->file);
   // Flushed per line so that a full disk shows at the line that did not fit.
-  return std::fflush(stream->file) == 0 && std::ferror(stream->file) == 0;
+  const bool written = std::fflush(stream->file) == 0 && std::ferror(stream->file) == 0;
+  stream->failed = stream->failed || !written;
+  return written;
 }
 
 bool Eof(const Stream& stream) {

@@ -38,7 +38,9 @@ void CloseDir(const Dir& dir);
 struct StreamData;
 using Stream = std::shared_ptr<StreamData>;
 Stream ReadFile(const std::string& path);  // for reading
-Stream WriteFile(const std::string& path); // created or emptied, for writing
+// For writing: the file is replaced when the stream is closed, and only when every line was
+// written; until then (and after a failed write) the previous file stays as it was.
+Stream WriteFile(const std::string& path);
 // Reads the bytes up to the next line feed (or a zero byte, or the end), dropping carriage
 // returns; "" at the end of the file.
 std::string ReadLine(const Stream& stream);

@@ -1,8 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,6 +80,38 @@ TEST(WriteLineTest, ReportsAFullDisk) {
   const Stream stream = WriteFile("/dev/full");
   ASSERT_NE(stream, nullptr);
   EXPECT_FALSE(WriteLine(stream, "helpShow=0"));
+}
+
+TEST(WriteFileTest, ReplacesTheFileOnlyWhenClosed) {
+  TempDir dir;
+  const std::string path = dir.Write("save1.sav", "Roses\r\n");
+  const Stream stream = WriteFile(path);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(WriteLine(stream, "Tulips"));
+  EXPECT_EQ(ReadAll(path), "Roses\r\n");
+  CloseStream(stream);
+  EXPECT_EQ(ReadAll(path), "Tulips\r\n");
+  EXPECT_EQ(FileType(path + ".tmp"), FILETYPE_NONE);
+}
+
+// A write that does not fit (here: a file-size limit, as a full disk would) must not cost the
+// file that was there before.
+TEST(WriteFileTest, AFailedWriteKeepsThePreviousFile) {
+  TempDir dir;
+  const std::string path = dir.Write("save1.sav", "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
+  auto saveTooLong = [&path] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Stream stream = WriteFile(path);
+    const bool written = WriteLine(stream, std::string(64, 'x'));
+    CloseStream(stream);
+    std::exit(written ? 1 : 0);
+  };
+  EXPECT_EXIT(saveTooLong(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(path), "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
+  EXPECT_EQ(FileType(path + ".tmp"), FILETYPE_NONE);
 }
 
 TEST(PathPiecesTest, WorkOnTheLastElementOnly) {
