@@ -14,6 +14,8 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/timer.h"
+#include "screens/credits.h"
+#include "screens/options_screen.h"
 #include "screens/start_screen.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
@@ -46,7 +48,8 @@ void CreateGlobals() {
   // garden and saveAsBox, the garden and the name box, are created here once they exist.
   soundEngine = std::make_shared<TSoundEngine>();
   cursor = std::make_shared<TCursor>();
-  // help and credits, the help overlay and the credits screen, are created here once they exist.
+  // help, the help overlay, is created here once it exists.
+  credits = std::make_shared<TCredits>();
 }
 
 void StartUp() {
@@ -73,12 +76,17 @@ int MainLoop() {
     FlushKeys();
     HideMouse();
     switch (sScreen->Run()) {
-      // 1 new garden, 2 my gardens, 3 options and 5 credits open screens still to come;
-      // until then they lead back here.
+      // 1 new garden and 2 my gardens open screens still to come; until then they lead back here.
+      case 3:
+        Options();
+        break;
       case 4:
         _OpenURL(std::string(PELWYN_MAKER_URL) + "/?id=" + portal);
         EndGraphics();
         return 0;
+      case 5:
+        credits->pokaz();
+        break;
       case 6:
         soundEngine->StopMusic();
         EndGraphics();
