@@ -137,6 +137,31 @@ TEST_F(EditorTest, TheClearQuestionEmptiesOnYesAndKeepsOnNo) {
   EXPECT_EQ(ReadAll(UserData() + "/save2.sav"), "Empty\r\ngfx/backgrounds/wiocha\r\n0\r\n");
 }
 
+TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlowers) {
+  Script s;
+  IntoEditor(s);
+  PlantFlower(s, 600, 600);
+  s.Click(946, 613).Click(72, 452);                     // the stone paths, brush 44
+  s.Move(400, 450).Wait(2).Click(400, 450, 2).Wait(2);  // turned: 48
+  s.Click(400, 450).Click(700, 450).Wait(2);            // 48, then its next variant 49
+  s.Click(946, 535).Click(83, 435).Click(400, 450);     // a gnome (brush 1) on the path
+  s.Click(925, 308).Click(112, 387).Click(600, 570);    // a fountain (brush 5) over the flower's foot
+  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+  s.Type("Paths").Key(13);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  std::vector<std::string> lines;
+  std::string file = ReadAll(UserData() + "/save1.sav");
+  for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
+    lines.push_back(file.substr(0, at));
+  }
+  ASSERT_GE(lines.size(), 3u);
+  std::vector<std::string> objects(lines.begin() + 3, lines.end());
+  std::sort(objects.begin(), objects.end());
+  EXPECT_EQ(objects, (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
+}
+
 TEST_F(EditorTest, CancellingTheChooserReturnsWithoutTouchingTheOptions) {
   const std::string before = ReadAll(UserData() + "/options.ini");
   Script s;
