@@ -162,6 +162,29 @@ TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlo
   EXPECT_EQ(objects, (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
 }
 
+TEST_F(EditorTest, TheHelpOverlayShowsOnlyUntilTheFirstRunHasEnded) {
+  const auto editorFrames = [this](const std::vector<std::string>& captures) {
+    Script s;
+    IntoEditor(s);
+    s.Move(700, 600).Capture(captures[0]).Click(700, 600).Capture(captures[1]);
+    s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveNoX, kSaveButtonsY);
+    ExitFromStartScreen(s);
+    const auto r = Run(s);
+    ExpectExited(r);
+    return r;
+  };
+  const auto first = editorFrames({"help.png", "pressed.png"});
+  const auto second = editorFrames({"later.png", "later-pressed.png"});
+  // A point inside the overlay's panel.
+  const auto at = [](const ProgramResult& r, const std::string& name) {
+    const Pixmap frame = CapturedFrame(r, name);
+    return frame ? PixelAt(frame, 300, 300).g : -1;
+  };
+  EXPECT_NE(at(first, "help.png"), at(first, "pressed.png"));
+  EXPECT_EQ(at(second, "later.png"), at(first, "pressed.png"));
+  EXPECT_NE(at(first, "pressed.png"), -1);
+}
+
 TEST_F(EditorTest, CancellingTheChooserReturnsWithoutTouchingTheOptions) {
   const std::string before = ReadAll(UserData() + "/options.ini");
   Script s;
