@@ -54,6 +54,7 @@ class GardenEditorTest : public GardenTest {
     WriteAlphaPng(dir / "gfx/buttons/backToMenu.png", 2 * 197, 45, [](int, int) { return 255; });
     gardenMenu->addSubMenu(5, 720, 197, 45, "gfx/buttons/backToMenu.png", 1, 0);
     WriteAlphaPng(dir / "gfx/buttons/no.png", 2 * 79, 66, [](int, int) { return 255; });
+    WriteAlphaPng(dir / "gfx/buttons/yes.png", 2 * 91, 66, [](int, int) { return 255; });
     dialogList = std::make_shared<TDialogsList>();
     dialogList->AddDialog("gfx/text/save.png", 1, 1);
     saveAsBox = std::make_shared<TSaveAsBox>();
@@ -100,6 +101,38 @@ TEST_F(GardenEditorTest, ARunPlaysTheScenesMusicAndAmbienceAndLeavesOnNo) {
   EXPECT_EQ(helpShow, 0);
   EXPECT_NE(ReadAll(UserDataDir() + "/options.ini").find("helpShow=0\r\n"), std::string::npos);
   EXPECT_EQ(ReadAll(file), "Mine\r\ngfx/backgrounds/wiocha\r\n0\r\n8?500?500\r\n");
+}
+
+TEST_F(GardenEditorTest, AnOpenedGardenKeepsItsFilesUnderItsOwnTitleOnly) {
+  const struct {
+    std::vector<std::string> typed;  // in the name box, preset with the opened title
+    std::string save4, save1;        // the first line of each garden file afterwards, "" none
+    std::string thumbnail;           // the one written
+  } cases[] = {
+      {{"key 13"}, "Mine", "", "save4.png"},
+      {{"char 8", "key 13"}, "Mine", "Min", "save1.png"},
+  };
+  for (const auto& c : cases) {
+    TempDir home;
+    ScopedEnv inHome{"HOME", home.path()};
+    CreateDir(UserDataDir(), true);
+    const std::string file = UserDataDir() + "/save4.sav";
+    WriteAll(file, "Mine\r\ngfx/backgrounds/plaza\r\n0\r\n");
+    savesMgr->loadedTitle = "Mine";
+    std::vector<std::string> script = {"10 move 100 742", "11 down 1", "15 up 1",
+                                       "20 move 393 336", "21 down 1", "25 up 1"};
+    int frame = 30;
+    for (const auto& command : c.typed) script.push_back(std::to_string(frame += 2) + " " + command);
+    RunEditor(file, script);
+    const auto title = [](const std::string& path) {
+      const std::string text = ReadAll(path);
+      return text.substr(0, text.find('\r'));
+    };
+    EXPECT_EQ(title(file), c.save4);
+    EXPECT_EQ(title(UserDataDir() + "/save1.sav"), c.save1);
+    EXPECT_EQ(FileType(UserDataDir() + "/" + c.thumbnail), FILETYPE_FILE);
+    EXPECT_EQ(FileType(UserDataDir() + "/save2.sav"), FILETYPE_NONE);
+  }
 }
 
 }  // namespace
