@@ -6,6 +6,9 @@
 #include "app/globals.h"
 #include "app/registration.h"
 #include "editor/background.h"
+#include "editor/garden.h"
+#include "editor/garden_editor.h"
+#include "editor/help.h"
 #include "editor/palette.h"
 #include "menus/dialogs.h"
 #include "menus/menu.h"
@@ -14,6 +17,8 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/timer.h"
+#include "saves/save_as_box.h"
+#include "saves/saves_manager.h"
 #include "screens/credits.h"
 #include "screens/options_screen.h"
 #include "screens/start_screen.h"
@@ -39,16 +44,17 @@ void CreateUserDataDir() {
 
 void CreateGlobals() {
   sScreen = std::make_shared<TStartScreen>();
-  // savesMgr, the saves browser, is created here once it exists.
+  savesMgr = std::make_shared<TSavesManager>();
   paletteMenu = std::make_shared<TMainMenu>();
   gardenMenu = std::make_shared<TMainMenu>();
   bgManager = std::make_shared<TBgManager>();
   palette = std::make_shared<TPalette>();
   dialogList = std::make_shared<TDialogsList>();
-  // garden and saveAsBox, the garden and the name box, are created here once they exist.
+  garden = std::make_shared<TGarden>();
+  saveAsBox = std::make_shared<TSaveAsBox>();
   soundEngine = std::make_shared<TSoundEngine>();
   cursor = std::make_shared<TCursor>();
-  // help, the help overlay, is created here once it exists.
+  help = std::make_shared<THelp>();
   credits = std::make_shared<TCredits>();
 }
 
@@ -76,7 +82,10 @@ int MainLoop() {
     FlushKeys();
     HideMouse();
     switch (sScreen->Run()) {
-      // 1 new garden and 2 my gardens open screens still to come; until then they lead back here.
+      case 1:
+        StartGarden("");
+        break;
+      // 2 my gardens opens a screen still to come; until then it leads back here.
       case 3:
         Options();
         break;
