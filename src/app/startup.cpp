@@ -20,6 +20,7 @@
 #include "saves/save_as_box.h"
 #include "saves/saves_manager.h"
 #include "screens/credits.h"
+#include "screens/logo.h"
 #include "screens/options_screen.h"
 #include "screens/start_screen.h"
 #include "shell/cursor.h"
@@ -69,7 +70,7 @@ void StartUp() {
   CreateGlobals();
   RegisterResources();
   HideMouse();
-  // The intro logo plays here.
+  Logo();
   CreateUserDataDir();
   SeedRnd(MilliSecs());
   soundEngine->Update(soundVol, musicVol);
