@@ -1,5 +1,5 @@
-// Pictures are decoded off the main thread: a load checks the file's header at once and
-// whatever needs the pixels (drawing, collisions) gets them, decoded or not yet.
+// Pictures are decoded off the main thread: a load checks the file at once and whatever needs
+// the pixels (drawing, collisions) gets them, decoded or not yet.
 #include <filesystem>
 #include <random>
 
@@ -104,8 +104,8 @@ void PutBigEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int si
   for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-// A load reads only a file's start to check the header; a header that reaches further (a long
-// comment before a JPEG's frame, a long text chunk before a PNG's pixels) still loads.
+// A header that reaches far into the file (a long comment before a JPEG's frame, a long text
+// chunk before a PNG's pixels) still loads.
 TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
   auto picture = SolidPixmap(16, 8, {255, 255, 255, 255});
   const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("plain.png", picture));
@@ -134,33 +134,42 @@ TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
   }
 }
 
-// A file whose header is sound and whose body is not loads as a fully transparent picture of
-// the header's size: never a crash, never garbage.
-TEST_F(Loading, CorruptBodyAfterASoundHeaderGivesATransparentPictureOfItsSize) {
+// A file cut anywhere (a PNG also between two chunks, a JPEG before its end marker) or
+// damaged anywhere does not load, as a picture or as a pixmap.
+TEST_F(Loading, CutOrDamagedFileDoesNotLoad) {
   std::mt19937 random(7);
   auto noise = SolidPixmap(64, 48, {0, 0, 0, 255});
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) SetPixel(noise, x, y, {int(random() % 256), int(random() % 256), 9, 255});
   }
-  const std::vector<unsigned char> bytes = ReadFileBytes(scratch_.Png("noise.png", noise));
-  std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() * 2 / 3));
-  std::vector<unsigned char> scrambled = bytes;
-  for (std::size_t i = 100; i < scrambled.size() - 20; i += 7) scrambled[i] ^= 0x5A;
-  for (const auto& [name, body] : {std::pair{"cut.png", cut}, {"scrambled.png", scrambled}}) {
-    SCOPED_TRACE(name);
-    const std::string path = scratch_.Bytes(name, body);
-    Image image = LoadImage(path, 0);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(ImageWidth(image), 64);
-    EXPECT_EQ(ImageHeight(image), 48);
-    SetClsColor(0, 0, 255);
-    Cls();
-    SetBlend(ALPHABLEND);
-    DrawImage(image, 0, 0);
-    EXPECT_EQ(CanvasPixel(10, 10), (Rgba{0, 0, 255, 255}));
-    EXPECT_FALSE(AnySolid(image));
-    EXPECT_EQ(LoadPixmap(path), nullptr) << "a pixmap is decoded at once and reports the damage";
+  const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("noise.png", noise));
+  const auto cut = [](const std::vector<unsigned char>& bytes, std::size_t keep) {
+    return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
+  };
+  const auto flipped = [](std::vector<unsigned char> bytes, std::size_t at) {
+    bytes[at] ^= 0x5A;
+    return bytes;
+  };
+  const struct {
+    const char* label;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"png cut in its pixels", cut(png, png.size() * 2 / 3)},
+      {"png without its end chunk", cut(png, png.size() - 12)},
+      {"png cut in its end chunk", cut(png, png.size() - 1)},
+      {"png damaged in its pixels", flipped(png, png.size() / 2)},
+      {"png damaged in its header", flipped(png, 20)},
+      {"jpeg cut in its pixels", cut(kBlackWhiteJpeg, kBlackWhiteJpeg.size() - 20)},
+      {"jpeg without its end marker", cut(kBlackWhiteJpeg, kBlackWhiteJpeg.size() - 2)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = scratch_.Bytes("damaged", c.bytes);
+    EXPECT_EQ(LoadImage(path), nullptr) << c.label;
+    EXPECT_EQ(LoadAnimImage(path, 8, 8, 0, 2), nullptr) << c.label;
+    EXPECT_EQ(LoadPixmap(path), nullptr) << c.label;
   }
+  EXPECT_NE(LoadImage(scratch_.Bytes("whole.png", png)), nullptr);
+  EXPECT_NE(LoadImage(scratch_.Bytes("whole.jpg", kBlackWhiteJpeg)), nullptr);
 }
 
 }  // namespace
