@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "support/paths.h"
 #include "support/pictures.h"
@@ -50,7 +51,8 @@ std::vector<std::string> OnStartScreen(const std::vector<std::string>& lines) {
 // The keys on the start screen, one every other frame.
 std::vector<std::string> Keys(const std::vector<int>& keys) {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < keys.size(); ++i) lines.push_back(Line(1 + 2 * int(i), "key " + std::to_string(keys[i])));
+  for (size_t i = 0; i < keys.size(); ++i)
+    lines.push_back(Line(1 + 2 * int(i), "key " + std::to_string(keys[i])));
   return OnStartScreen(lines);
 }
 
@@ -89,9 +91,7 @@ TEST_F(ProgramTest, FirstStartMakesTheUserDataFolderOnceFromTheBundle) {
   EXPECT_EQ(second.out, "");
 }
 
-TEST_F(ProgramTest, UpThenReturnExits) {
-  ExpectExit(Run(Keys({38, 13})), 0);
-}
+TEST_F(ProgramTest, UpThenReturnExits) { ExpectExit(Run(Keys({38, 13})), 0); }
 
 TEST_F(ProgramTest, MoreGamesOpensTheMakersPageAndExits) {
   const auto result = Run(Keys({40, 40, 40, 40, 13}));
@@ -130,6 +130,35 @@ TEST_F(ProgramTest, StartScreenShowsSkySceneryAndPanel) {
   for (const auto& p : points) {
     const Rgba pixel = PixelAt(frame, p[0], p[1]);
     EXPECT_FALSE(pixel.r == 180 && pixel.g == 200 && pixel.b == 220) << p[0] << "," << p[1];
+  }
+}
+
+// Outside the tests, which ask for the offscreen driver by name, a display that cannot be
+// shown must not leave the program running unseen.
+TEST_F(ProgramTest, WithoutADisplayTheProgramAndItsSetUpScriptEndAtOnceSayingSo) {
+  const struct {
+    const char* label;
+    std::string program;
+    std::optional<std::string> display;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"no display", "", std::nullopt, 255, "Unable to set display mode: there is no display"},
+      {"a display with no server", "", ":4711", 255, "Unable to set display mode: the display \":4711\""},
+      {"set-up script", ScriptPath("setup-and-run"), std::nullopt, 1, "No display found"},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run;
+    run.home = home.path();
+    run.script = ToStartScreen();
+    run.program = c.program;
+    run.environment = {
+        {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"DISPLAY", c.display}};
+    run.timeoutSeconds = 20;
+    const auto result = RunProgram(run, work.path());
+    ExpectExit(result, c.status);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.label << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.label;
   }
 }
 
