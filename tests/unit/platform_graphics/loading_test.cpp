@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <random>
 
-#include "graphics_fixture.h"
 #include "platform/collision.h"
+#include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 #include "platform/testing.h"
+#include "support/decoding.h"
+#include "support/display.h"
+#include "support/pictures.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -14,12 +18,6 @@ namespace {
 // 16x8: black left, white right (see pictures_test.cpp).
 const std::vector<unsigned char> kBlackWhiteJpeg = {
 #include "black_white_jpg.inc"
-};
-
-// Workers start no decoding while it lives.
-struct DecodingPaused {
-  DecodingPaused() { testing_hooks::PauseDecoding(true); }
-  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
 };
 
 bool AnySolid(const Image& image, int frame = 0) {
@@ -38,14 +36,16 @@ class Loading : public DisplayTest {
         for (int x = 0; x < 8; ++x) SetPixel(sheet, cell * 8 + x, y, {cell * 30, 0, 0, 255});
       }
     }
-    return scratch_.Png(name, sheet);
+    return WritePng(scratch_ / name, sheet);
   }
 
   int DrawnRed(const Image& image, int frame) {
     SetBlend(SOLIDBLEND);
     DrawImage(image, 0, 0, frame);
-    return CanvasPixel(4, 4)[0];
+    return CanvasPixel(4, 4).r;
   }
+
+  TempDir scratch_;
 };
 
 TEST_F(Loading, PictureNeededBeforeAWorkerReachedItIsDecodedByTheCaller) {
@@ -108,7 +108,7 @@ void PutBigEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int si
 // chunk before a PNG's pixels) still loads.
 TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
   auto picture = SolidPixmap(16, 8, {255, 255, 255, 255});
-  const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("plain.png", picture));
+  const std::vector<unsigned char> png = ReadFileBytes(WritePng(scratch_ / "plain.png", picture));
   std::vector<unsigned char> text = {'t', 'E', 'X', 't', 'N', 'o', 't', 'e', 0};
   text.resize(text.size() + 40000, 'x');
   std::vector<unsigned char> longPng(png.begin(), png.begin() + 33);  // signature and IHDR
@@ -124,7 +124,7 @@ TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
 
   for (const auto& [name, bytes] : {std::pair{"long.png", longPng}, {"long.jpg", longJpeg}}) {
     SCOPED_TRACE(name);
-    Image image = LoadImage(scratch_.Bytes(name, bytes), 0);
+    Image image = LoadImage(scratch_.Write(name, bytes), 0);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(ImageWidth(image), 16);
     EXPECT_EQ(ImageHeight(image), 8);
@@ -142,7 +142,7 @@ TEST_F(Loading, CutOrDamagedFileDoesNotLoad) {
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) SetPixel(noise, x, y, {int(random() % 256), int(random() % 256), 9, 255});
   }
-  const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("noise.png", noise));
+  const std::vector<unsigned char> png = ReadFileBytes(WritePng(scratch_ / "noise.png", noise));
   const auto cut = [](const std::vector<unsigned char>& bytes, std::size_t keep) {
     return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
   };
@@ -163,13 +163,13 @@ TEST_F(Loading, CutOrDamagedFileDoesNotLoad) {
       {"jpeg without its end marker", cut(kBlackWhiteJpeg, kBlackWhiteJpeg.size() - 2)},
   };
   for (const auto& c : cases) {
-    const std::string path = scratch_.Bytes("damaged", c.bytes);
+    const std::string path = scratch_.Write("damaged", c.bytes);
     EXPECT_EQ(LoadImage(path), nullptr) << c.label;
     EXPECT_EQ(LoadAnimImage(path, 8, 8, 0, 2), nullptr) << c.label;
     EXPECT_EQ(LoadPixmap(path), nullptr) << c.label;
   }
-  EXPECT_NE(LoadImage(scratch_.Bytes("whole.png", png)), nullptr);
-  EXPECT_NE(LoadImage(scratch_.Bytes("whole.jpg", kBlackWhiteJpeg)), nullptr);
+  EXPECT_NE(LoadImage(scratch_.Write("whole.png", png)), nullptr);
+  EXPECT_NE(LoadImage(scratch_.Write("whole.jpg", kBlackWhiteJpeg)), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/testing.h"
+#include "support/decoding.h"
 #include "support/fixture_files.h"
 #include "support/paths.h"
 #include "system_fixture.h"
@@ -173,12 +174,6 @@ TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
 class SoundDecodingTest : public AudioTest {
  protected:
   const std::string ogg_ = BundleDir() + "/sfx/intr.ogg";
-};
-
-// Workers start no decoding while it lives.
-struct DecodingPaused {
-  DecodingPaused() { testing_hooks::PauseDecoding(true); }
-  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
 };
 
 TEST_F(SoundDecodingTest, SoundPlayedBeforeItsDecodingFinishedPlays) {
