@@ -162,7 +162,7 @@ TEST_F(ProgramTest, WithoutADisplayTheProgramAndItsSetUpScriptEndAtOnceSayingSo)
   }
 }
 
-TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindow) {
+TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindowAndOtherwiseFullScreen) {
   // Without the pointer picture the notice shows the difference: a window shows it and
   // goes on, full screen cannot show it and stops.
   const std::string program = BundleWithout(work / "bundle", {"gfx/coursors/kursorMain.png"});
@@ -171,10 +171,22 @@ TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindow) {
   ExpectExit(windowed, 0);
   EXPECT_EQ(windowed.log, std::vector<std::string>{"notice: Nie mozna zaladowac kursora"});
 
-  WriteOptionsFile(1);
-  const auto full = Run(ToStartScreen(), "800x600x32", program);
-  ExpectExit(full, 255);
-  EXPECT_NE(full.err.find("GUI unavailable in fullscreen mode"), std::string::npos) << full.err;
+  for (const int full : {1, 2}) {
+    WriteOptionsFile(full);
+    const auto result = Run(ToStartScreen(), "800x600x32", program);
+    ExpectExit(result, 255);
+    EXPECT_NE(result.err.find("GUI unavailable in fullscreen mode"), std::string::npos)
+        << full << ": " << result.err;
+  }
+}
+
+// The main loop forgets the keys of the screen that returned: a Return pressed with the click
+// that picked the credits does not pick the button under the pointer on the next start screen.
+TEST_F(ProgramTest, KeysPendingWhenAScreenReturnsDoNotCountOnTheNextStartScreen) {
+  const auto result = Run(OnStartScreen({Line(1, "move 500 576"), Line(3, "down 1"), Line(3, "key 13"),
+                                         Line(4, "up 1"), Line(4, "move 500 501"), Line(40, "close")}));
+  ExpectExit(result, 0);
+  EXPECT_EQ(result.log, std::vector<std::string>{}) << "the more-games button was not picked";
 }
 
 }  // namespace
