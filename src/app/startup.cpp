@@ -6,6 +6,9 @@
 #include "app/globals.h"
 #include "app/registration.h"
 #include "editor/background.h"
+#include "editor/garden.h"
+#include "editor/garden_editor.h"
+#include "editor/help.h"
 #include "editor/palette.h"
 #include "menus/dialogs.h"
 #include "menus/menu.h"
@@ -14,6 +17,8 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/timer.h"
+#include "saves/save_as_box.h"
+#include "saves/saves_manager.h"
 #include "screens/start_screen.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
@@ -37,16 +42,18 @@ void CreateUserDataDir() {
 
 void CreateGlobals() {
   sScreen = std::make_shared<TStartScreen>();
-  // savesMgr, the saves browser, is created here once it exists.
+  savesMgr = std::make_shared<TSavesManager>();
   paletteMenu = std::make_shared<TMainMenu>();
   gardenMenu = std::make_shared<TMainMenu>();
   bgManager = std::make_shared<TBgManager>();
   palette = std::make_shared<TPalette>();
   dialogList = std::make_shared<TDialogsList>();
-  // garden and saveAsBox, the garden and the name box, are created here once they exist.
+  garden = std::make_shared<TGarden>();
+  saveAsBox = std::make_shared<TSaveAsBox>();
   soundEngine = std::make_shared<TSoundEngine>();
   cursor = std::make_shared<TCursor>();
-  // help and credits, the help overlay and the credits screen, are created here once they exist.
+  help = std::make_shared<THelp>();
+  // credits, the credits screen, is created here once it exists.
 }
 
 void StartUp() {
@@ -73,8 +80,11 @@ int MainLoop() {
     FlushKeys();
     HideMouse();
     switch (sScreen->Run()) {
-      // 1 new garden, 2 my gardens, 3 options and 5 credits open screens still to come;
-      // until then they lead back here.
+      case 1:
+        StartGarden("");
+        break;
+      // 2 my gardens, 3 options and 5 credits open screens still to come; until then they
+      // lead back here.
       case 4:
         _OpenURL(std::string(PELWYN_MAKER_URL) + "/?id=" + portal);
         EndGraphics();

@@ -36,6 +36,10 @@ class TBgManager {
   int SetGrass(int variant, int force);
   // Draws the grass picture; without one the program cannot go on and ends after a notice.
   int DrawBackground();
+  // The background chooser: previews the registered scenes from the first one on, with a
+  // cover fading over each change. 1 when a scene was chosen (it is current at variant 0),
+  // 0 when cancelled (the scene last previewed stays current).
+  int Run();
 
  private:
   void MakeCurrent(const std::shared_ptr<TBackground>& scene);

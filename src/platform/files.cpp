@@ -25,17 +25,20 @@ struct StreamData {
   std::string target; // set for written files
   bool failed = false;
   ~StreamData() { Close(); }
-  void Close() {
-    if (!file) return;
+  // False when a written file could not be completed.
+  bool Close() {
+    if (!file) return !failed;
     if (target.empty()) {
       std::fclose(file);
     } else {
       failed = std::fflush(file) != 0 || std::ferror(file) != 0 || fsync(fileno(file)) != 0 || failed;
       failed = std::fclose(file) != 0 || failed;
       const std::string temp = target + ".tmp";
-      if (failed || std::rename(temp.c_str(), target.c_str()) != 0) std::remove(temp.c_str());
+      if (!failed && std::rename(temp.c_str(), target.c_str()) != 0) failed = true;
+      if (failed) std::remove(temp.c_str());
     }
     file = nullptr;
+    return !failed;
   }
 };
 
@@ -169,6 +172,4 @@ bool Eof(const Stream& stream) {
   return false;
 }
 
-void CloseStream(const Stream& stream) {
-  if (stream) stream->Close();
-}
+bool CloseStream(const Stream& stream) { return stream && stream->Close(); }

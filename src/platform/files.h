@@ -47,5 +47,7 @@ std::string ReadLine(const Stream& stream);
 // Writes the text, one byte per character, then CR LF. False on a write error.
 bool WriteLine(const Stream& stream, const std::string& text);
 bool Eof(const Stream& stream); // true when every byte has been read (or no stream)
-void CloseStream(const Stream& stream);
-inline void CloseFile(const Stream& stream) { CloseStream(stream); }
+// Closes the stream; for a written file, false when it could not be completed (the previous
+// file then stays as it was).
+bool CloseStream(const Stream& stream);
+inline bool CloseFile(const Stream& stream) { return CloseStream(stream); }

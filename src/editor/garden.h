@@ -1,0 +1,63 @@
+// The garden being edited: the placed objects in depth order, the per-kind placement rules
+// against the scene mask and the objects already placed, the shovel, and the garden file with
+// its thumbnail. Works on the globals palette, bgManager, soundEngine and savesMgr. Canvas pixels.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "editor/object.h"
+#include "platform/image.h"
+#include "platform/timer.h"
+
+class TBrush;
+
+// Ascending bottom edge; objects on one row keep the order in which they were added (a
+// multiset inserts an equal key after the ones it holds), so an insertion neither re-sorts
+// nor shifts the list.
+struct ObjectOrder {
+  bool operator()(const std::shared_ptr<TObject>& a, const std::shared_ptr<TObject>& b) const {
+    return TObject::CompareObjects(*a, *b) < 0;
+  }
+};
+using ObjectList = std::multiset<std::shared_ptr<TObject>, ObjectOrder>;
+
+class TGarden {
+ public:
+  ObjectList objects;  // rear-most first
+  int leftHeld = 0;    // a once-per-press object was placed during this left press
+  int rightHeld = 0;   // this right press turned or put away a brush: no removal until release
+  Image cursorImage;   // the shovel
+  Timer removeTimer;   // 10 Hz; at least 4 ticks between two removals
+
+  TGarden();
+
+  // The editor's per-frame input: placing, right clicks and removing. 1 when it acted.
+  int StateCheck();
+  int CursorCollideWithMask();
+  // Places the selected brush centred on (x, y) with its sound; nothing without a brush.
+  int AddObject(int x, int y);
+  // all != 0 empties the garden; 0 removes the object under the shovel, paced by the timer.
+  int RemoveObjects(int all);
+  // Deletes what a new ground piece or fountain at the pointer replaces.
+  int RemoveCollides(const std::shared_ptr<TBrush>& b);
+  // 1 when b may be placed centred on the pointer.
+  int CanDraw(const std::shared_ptr<TBrush>& b);
+  // The shovel, or the brush preview at 60% in white (allowed) or red (forbidden).
+  int DrawCoursor();
+  // Ground pieces, then every shadow, then the upright objects, each pass rear to front.
+  int DrawObjects();
+  // Writes the thumbnail and the garden file: file "" takes the first free save<n>, else the
+  // base "data/save<n>" is replaced. A file that cannot be written is reported.
+  int SaveObjects(const std::string& title, const std::string& file);
+  // Reads a garden file back silently, with its scene and grass variant; no brush afterwards.
+  int LoadObjects(const std::string& path);
+
+ private:
+  int CheckLeft(const std::shared_ptr<TBrush>& b);
+  int CheckRight(const std::shared_ptr<TBrush>& b);
+  // The corner at which b would be placed centred on the pointer.
+  int PlaceX(const std::shared_ptr<TBrush>& b) const;
+  int PlaceY(const std::shared_ptr<TBrush>& b) const;
+};

@@ -1,0 +1,96 @@
+// The garden file (title, scene, grass variant, one "id?cx?cy" line per object, CR LF each)
+// and its 256x192 PNG thumbnail, both in the user data folder.
+#include <cstdio>
+#include <string>
+
+#include "app/globals.h"
+#include "editor/background.h"
+#include "editor/garden.h"
+#include "editor/palette.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
+#include "saves/saves_manager.h"
+#include "shell/utils.h"
+#include "sound/sound_engine.h"
+
+namespace {
+
+constexpr int kThumbWidth = 256;
+constexpr int kThumbHeight = 192;
+constexpr int kThumbCompression = 5;
+
+// The lowest n for which no save<n>.sav exists; a stray thumbnail does not hold its number.
+std::string FirstFreeBase() {
+  for (int n = 1;; ++n) {
+    if (FileType(UserDataDir() + "/save" + std::to_string(n) + ".sav") == FILETYPE_NONE) {
+      return "data/save" + std::to_string(n);
+    }
+  }
+}
+
+// A save that did not reach the disk must not pass for one that did. A notice cannot be shown
+// over a full-screen display without ending the program, so there standard error alone tells.
+void ReportUnwritten(const std::string& path) {
+  const std::string message = "Nie mozna zapisac " + path;
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+  if (!IsFullScreen()) Notify(message);
+}
+
+Pixmap Thumbnail() {
+  Pixmap small = ResizePixmap(GrabPixmap(0, 0, GraphicsWidth(), GraphicsHeight()), kThumbWidth, kThumbHeight);
+  // The scene covers the whole canvas: every pixel is opaque whatever the back buffer's alpha.
+  if (small) {
+    for (std::size_t i = 3; i < small->rgba.size(); i += 4) small->rgba[i] = 255;
+  }
+  return small;
+}
+
+bool WriteGardenFile(const std::string& path, const std::string& title, const ObjectList& objects) {
+  const Stream out = WriteFile(path);
+  if (!out) return false;
+  bool written = WriteLine(out, title) &&
+                 WriteLine(out, bgManager->current ? bgManager->current->name : "") &&
+                 WriteLine(out, std::to_string(bgManager->grass));
+  for (auto it = objects.begin(); written && it != objects.end(); ++it) {
+    const TObject& o = **it;
+    written = WriteLine(out, std::to_string(o.brush->id) + "?" + std::to_string(o.CentreX()) + "?" +
+                                 std::to_string(o.CentreY()));
+  }
+  return CloseStream(out) && written;
+}
+
+}  // namespace
+
+int TGarden::SaveObjects(const std::string& title, const std::string& file) {
+  const std::string base = HomeDir() + "/tolmera/pelwyn/" + (file.empty() ? FirstFreeBase() : file);
+  Cls();
+  bgManager->DrawBackground();
+  DrawObjects();
+  if (!SavePixmapPNG(Thumbnail(), base + ".png", kThumbCompression)) ReportUnwritten(base + ".png");
+  if (!WriteGardenFile(base + ".sav", title, objects)) ReportUnwritten(base + ".sav");
+  return 0;
+}
+
+int TGarden::LoadObjects(const std::string& path) {
+  soundEngine->SfxOff();
+  objects.clear();
+  const Stream in = ReadFile(path);
+  savesMgr->loadedPath = path;
+  savesMgr->loadedTitle = ReadLine(in);
+  bgManager->LoadBackground(ReadLine(in));
+  bgManager->SetGrass(ToInt(ReadLine(in)), 1);
+  while (!Eof(in)) {
+    const std::string line = ReadLine(in);
+    const std::string rest = SecondString(line, "?");
+    palette->selectBrush(ToInt(FirstString(line, "?")));
+    AddObject(ToInt(FirstString(rest, "?")), ToInt(SecondString(rest, "?")));
+  }
+  CloseFile(in);
+  palette->selectBrush(0);
+  soundEngine->SfxOn();
+  return 0;
+}
