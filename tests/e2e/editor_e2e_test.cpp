@@ -146,6 +146,7 @@ TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlo
   Script s;
   IntoEditor(s);
   PlantFlower(s, 600, 600);
+  s.Click(946, 535).Click(300, 620);                    // a group icon puts the flower brush away
   s.Click(946, 613).Click(72, 452);                     // the stone paths, brush 44
   s.Move(400, 450).Wait(2).Click(400, 450, 2).Wait(2);  // turned: 48
   s.Click(400, 450).Click(700, 450).Wait(2);            // 48, then its next variant 49
