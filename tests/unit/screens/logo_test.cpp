@@ -191,11 +191,11 @@ TEST_F(LogoTest, TheIntroRunsItsStagesOneTickAFrameAndEndsWithoutShowingItsLastF
   EXPECT_EQ(testing_hooks::FrameCount() - frames, 53 + 1042 - 1);
   EXPECT_FLOAT_EQ(soundEngine->sfxVolume, 0.3f);
   EXPECT_FLOAT_EQ(soundEngine->musicVolume, 0.4f);
-  int introVolumes = 0;
+  std::vector<float> introPlays;
   for (const auto& call : testing_hooks::TakeAudioLog()) {
-    if (call.op == "volume" && call.volume == 0.3f) ++introVolumes;
+    if (call.op == "play" && call.path == "intro.wav") introPlays.push_back(call.volume);
   }
-  EXPECT_EQ(introVolumes, 1);
+  EXPECT_EQ(introPlays, std::vector<float>{0.3f});
   testing_hooks::StopAudioLog();
   musicVol = 0.5f;
 }
