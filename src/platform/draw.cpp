@@ -9,6 +9,7 @@
 #include "platform/internal/graphics_draw_log.h"
 #include "platform/internal/graphics_image.h"
 #include "platform/internal/graphics_state.h"
+#include "platform/internal/system_switches.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void DrawImage(const Image& image, float x, float y, int frame) {
     call.width = width, call.height = height;
     platform_internal::LogDrawCall(std::move(call));
   }
+  if (platform_internal::awaitingPicture) platform_internal::NotePictureDrawn(image->path);
   platform_internal::Blit(platform_internal::FrameTexture(*image, *cell), nullptr, left, top, width, height);
 }
 
