@@ -18,12 +18,13 @@ constexpr int FILTEREDIMAGE = 2;  // linear sampling when drawn scaled or off-pi
 constexpr int MIPMAPPEDIMAGE = 4; // accepted; sampled as filtered
 
 // PNG or JPEG picture with one frame, handle at its top-left corner. nullptr when the file
-// is missing or its header is no PNG or JPEG one; a picture whose body turns out corrupt is
-// fully transparent at its header's size.
+// is missing, its header is no PNG or JPEG one or gives more than 8192 pixels on a side; a
+// picture whose body turns out corrupt is fully transparent at its header's size.
 Image LoadImage(const std::string& path, int flags = -1);
 
 // A strip of equal cells cellW x cellH taken left to right, then top to bottom, starting at
-// cell `first`. nullptr when the picture holds fewer than first + count cells.
+// cell `first`. nullptr when the picture holds fewer than first + count cells, or is too large
+// as for LoadImage.
 Image LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags = -1);
 
 // A fully transparent picture (width or height may be 0: it then draws nothing).

@@ -25,7 +25,7 @@ class SavesBrowser {
   int scrollY = 0;        // pixel offset of the grid, moving toward the row pitch times scrollRow
   int scrollingDown = 0;  // at most one of the two is 1; both 0 while the grid stands still
   int scrollingUp = 0;
-  Timer scrollTimer;      // 10 Hz; its tick count since the scroll started is the glide's step
+  Timer scrollTimer;  // 10 Hz; its tick count since the scroll started is the glide's step
   TMainMenu bar;
   Image panelImg;
   Image frameImg;     // around an unselected thumbnail

@@ -106,8 +106,8 @@ int TSavesManager::DrawThumbs(int scrollY, const Image& frameImg, const Image& s
     DrawImage(save->thumbnail, static_cast<float>(save->x), static_cast<float>(top), 0);
     DrawImage(selected == n ? selFrameImg : frameImg, static_cast<float>(save->x - kFrameLeft),
               static_cast<float>(top - kFrameAbove), 0);
-    DrawShadowedText(save->caption, save->x + save->captionLeft, top + thumbHeight + kCaptionGap, captionFont, 0,
-                     255, 255, 255);
+    DrawShadowedText(save->caption, save->x + save->captionLeft, top + thumbHeight + kCaptionGap, captionFont,
+                     0, 255, 255, 255);
     ++n;
   }
   SetViewport(0, 0, 1024, 768);
@@ -138,7 +138,8 @@ int TSavesManager::CheckThumbs() {
 int TSavesManager::MouseInViewPort() {
   const int mouseX = MouseX();
   const int mouseY = MouseY();
-  return gridLeft < mouseX && mouseX < gridLeft + gridWidth && gridTop < mouseY && mouseY < gridTop + gridHeight
+  return gridLeft < mouseX && mouseX < gridLeft + gridWidth && gridTop < mouseY &&
+                 mouseY < gridTop + gridHeight
              ? 1
              : 0;
 }
