@@ -29,31 +29,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kGardens = 100;
-
 // The HOME of the benchmark, removed at the end.
 const fs::path& BenchHome() {
   static const fs::path home = fs::temp_directory_path() / ("pelwyn-bench-" + std::to_string(getpid()));
   return home;
 }
 
-// A user data folder of kGardens gardens under a fresh HOME, each thumbnail the park scene
-// shrunk as the editor does it.
-void MakeGardens() {
-  setenv("HOME", BenchHome().c_str(), 1);
-  const std::string data = UserDataDir();
-  CreateDir(data, true);
+// The folder, beside the user data folder, that holds `count` gardens.
+std::string Folder(int count) { return "data" + std::to_string(count); }
+
+// Gardens in the folder of their count, each thumbnail the park scene shrunk as the editor
+// shrinks it.
+void MakeGardens(int count) {
+  const std::string dir = HomeDir() + "/tolmera/pelwyn/" + Folder(count);
+  CreateDir(dir, true);
   Cls();
   DrawImage(LoadImage("gfx/backgrounds/park/1.jpg"), 0, 0);
-  SavePixmapPNG(ResizePixmap(GrabPixmap(0, 0, 1024, 768), 256, 192), data + "/save1.png", 5);
-  for (int n = 1; n <= kGardens; ++n) {
-    const std::string base = data + "/save" + std::to_string(n);
+  SavePixmapPNG(ResizePixmap(GrabPixmap(0, 0, 1024, 768), 256, 192), dir + "/save1.png", 5);
+  for (int n = 1; n <= count; ++n) {
+    const std::string base = dir + "/save" + std::to_string(n);
     const Stream out = WriteFile(base + ".sav");
     WriteLine(out, "Garden" + std::to_string(n));
     WriteLine(out, "gfx/backgrounds/park");
     WriteLine(out, "0");
     CloseStream(out);
-    if (n > 1) fs::copy_file(data + "/save1.png", base + ".png", fs::copy_options::overwrite_existing);
+    if (n > 1) fs::copy_file(dir + "/save1.png", base + ".png", fs::copy_options::overwrite_existing);
   }
 }
 
@@ -66,8 +66,10 @@ class BrowserBench : public benchmark::Fixture {
     }
     testing_hooks::UseVirtualClock(true);
     Graphics(1024, 768, 0, 60, 0);
-    if (!once_) MakeGardens();
-    once_ = true;
+    setenv("HOME", BenchHome().c_str(), 1);
+    if (FileType(HomeDir() + "/tolmera/pelwyn/" + Folder(int(state.range(0)))) == FILETYPE_NONE) {
+      MakeGardens(int(state.range(0)));
+    }
     soundEngine = std::make_shared<TSoundEngine>();
     cursor = std::make_shared<TCursor>();
     sScreen = std::make_shared<TStartScreen>();
@@ -75,14 +77,11 @@ class BrowserBench : public benchmark::Fixture {
   }
 
   void TearDown(benchmark::State&) override { EndGraphics(); }
-
- private:
-  static inline bool once_ = false;
 };
 
-BENCHMARK_DEFINE_F(BrowserBench, OpenTo100Gardens)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(BrowserBench, Open)(benchmark::State& state) {
   for (auto _ : state) {
-    SavesBrowser browser(*savesMgr, "data");
+    SavesBrowser browser(*savesMgr, Folder(int(state.range(0))));
     browser.Frame();
     state.PauseTiming();
     browser.Leave();
@@ -90,8 +89,8 @@ BENCHMARK_DEFINE_F(BrowserBench, OpenTo100Gardens)(benchmark::State& state) {
   }
 }
 
-BENCHMARK_DEFINE_F(BrowserBench, FrameWith100Gardens)(benchmark::State& state) {
-  SavesBrowser browser(*savesMgr, "data");
+BENCHMARK_DEFINE_F(BrowserBench, Frame)(benchmark::State& state) {
+  SavesBrowser browser(*savesMgr, Folder(int(state.range(0))));
   browser.Frame();
   for (auto _ : state) browser.Frame();
   browser.Leave();
@@ -99,9 +98,11 @@ BENCHMARK_DEFINE_F(BrowserBench, FrameWith100Gardens)(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_REGISTER_F(BrowserBench, OpenTo100Gardens)->Unit(benchmark::kMillisecond);
-BENCHMARK_REGISTER_F(BrowserBench, OpenTo100Gardens)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_REGISTER_F(BrowserBench, FrameWith100Gardens)->Unit(benchmark::kMicrosecond);
+// Opening: the program thread's CPU, then the wall clock. A frame with 4 gardens shows what
+// the 96 outside the viewport add.
+BENCHMARK_REGISTER_F(BrowserBench, Open)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(BrowserBench, Open)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_REGISTER_F(BrowserBench, Frame)->Arg(4)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -25,9 +25,7 @@ class GardenPreviewTest : public SavesTest {
  protected:
   void SetUp() override {
     SavesTest::SetUp();
-    WriteGarden(1, "One", "gfx/backgrounds/wiocha", 0, {"21?300?300"});
-    WriteGarden(2, "Two", "gfx/backgrounds/plaza", 1);
-    WriteGarden(3, "Three", "gfx/backgrounds/park", 2, {"21?400?400", "21?500?500"});
+    CopyFixtures("preview");  // One (wiocha, 1 flower), Two (plaza), Three (park, 2 flowers)
   }
 
   // Lists the folder and selects the garden of that title.

@@ -13,6 +13,7 @@
 #include "shell/utils.h"
 #include "sound/sound_engine.h"
 #include "support/fixture_files.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ std::string SavesTest::WriteGarden(int n, const std::string& title, const std::s
   WriteAll(base + ".sav", text);
   if (thumb.a != 0) WriteSolidPng(base + ".png", 256, 192, thumb);
   return base + ".sav";
+}
+
+void SavesTest::CopyFixtures(const std::string& folder) const {
+  std::filesystem::copy(
+      FixturesDir() + "/saves/" + folder, Data(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 void SavesTest::WriteGardens(int count) {

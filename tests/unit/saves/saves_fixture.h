@@ -26,6 +26,8 @@ class SavesTest : public DisplayTest {
   // colour's alpha is 0, a 256x192 thumbnail save<n>.png of that colour. Returns the .sav path.
   std::string WriteGarden(int n, const std::string& title, const std::string& scene = "gfx/backgrounds/park",
                           int grass = 0, const std::vector<std::string>& objects = {}, Rgba thumb = {});
+  // Copies the files of tests/fixtures/saves/<folder> into the user data folder.
+  void CopyFixtures(const std::string& folder) const;
   // save1 to save<count>, titled G1 to G<count>.
   void WriteGardens(int count);
   // The listed file names in list order.

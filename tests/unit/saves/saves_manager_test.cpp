@@ -39,15 +39,9 @@ TEST_F(SavesManagerTest, GardensTakeTheirGridPlacesInListOrder) {
 }
 
 TEST_F(SavesManagerTest, OnlyNamesWithTheExtensionExactlySavAreListedInTheFileSystemsOrder) {
-  WriteGarden(1, "Upper case");
-  fs::rename(Data("save1.sav"), Data("save1.SAV"));
-  WriteAll(Data("save1.sav.bak"), "Backup\r\n");
-  WriteAll(Data("save2.sav.tmp"), "Interrupted\r\n");  // left by a save that never finished
-  WriteSolidPng(Data("save3.png"), 256, 192);          // a thumbnail without its garden
-  WriteAll(Data("options.ini"), "fullScreen=0\r\n");
-  WriteGarden(4, "No thumbnail", "gfx/backgrounds/park", 0, {}, {0, 0, 0, 0});
-  for (int n : {10, 2, 5, 11}) WriteGarden(n, "G" + std::to_string(n));
-
+  CopyFixtures("odd-names");
+  for (int n : {2, 5, 10, 11}) WriteSolidPng(Data("save" + std::to_string(n) + ".png"), 256, 192);
+  WriteSolidPng(Data("save3.png"), 256, 192);  // a thumbnail without its garden
   manager->Load("data");
   std::vector<std::string> expected;
   for (const auto& entry : fs::directory_iterator(Data())) {
