@@ -83,8 +83,10 @@ int MainLoop() {
       case 1:
         StartGarden("");
         break;
-      // 2 my gardens, 3 options and 5 credits open screens still to come; until then they
-      // lead back here.
+      case 2:
+        if (const std::string path = savesMgr->Run("data"); !path.empty()) StartGarden(path);
+        break;
+      // 3 options and 5 credits open screens still to come; until then they lead back here.
       case 4:
         _OpenURL(std::string(PELWYN_MAKER_URL) + "/?id=" + portal);
         EndGraphics();

@@ -122,11 +122,17 @@ void platform_internal::PictureDecode::Run() {
 
 namespace {
 
-// A picture of the file's size, its pixels queued for decoding; nullptr when the file holds
-// fewer cells than asked for.
+// No picture of the program comes near this size on a side; a header that claims more (a
+// damaged or foreign file) would cost gigabytes and minutes to decode into pixels that no
+// texture could hold.
+constexpr int kLargestSide = 8192;
+
+// A picture of the file's header, its pixels queued for decoding; nullptr when the file holds
+// fewer cells than asked for or is larger than kLargestSide on a side.
 Image StartLoading(const std::string& path, PictureFile file, int cellW, int cellH, int first, int count,
                    int flags) {
   if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+  if (file.width > kLargestSide || file.height > kLargestSide) return nullptr;
   if ((file.width / cellW) * (file.height / cellH) < first + count) return nullptr;
   flags = ResolveFlags(flags);
   Image image = MakeImage(path, cellW, cellH, flags, count);
