@@ -9,6 +9,7 @@
 #include "platform/internal/graphics_draw_log.h"
 #include "platform/internal/graphics_image.h"
 #include "platform/internal/graphics_state.h"
+#include "platform/internal/system_switches.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void DrawImage(const Image& image, float x, float y, int frame) {
     call.width = width, call.height = height;
     platform_internal::LogDrawCall(std::move(call));
   }
+  if (platform_internal::awaitingPicture) platform_internal::NotePictureDrawn(image->path);
   const bool onPixelGrid =
       state.scaleX == 1 && state.scaleY == 1 && left == std::floor(left) && top == std::floor(top);
   platform_internal::Blit(platform_internal::FrameTexture(*image, *cell, onPixelGrid), nullptr, left, top,

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,8 +17,14 @@ namespace {
 
 long frameCount = 0;
 std::string testLogPath;
-// Commands waiting for their frame, in frame order and, within a frame, in script order.
+// Commands waiting for their flip (the count of flips after which they run), in flip order
+// and, within a flip, in script order.
 std::multimap<long, platform_internal::ScriptCommand> script;
+// The lines after a pending await, in script order: they count from the frame it waits for.
+std::deque<platform_internal::ScriptCommand> unanchored;
+// The picture of the running await, and whether the frame being drawn has drawn it.
+std::string awaitedPicture;
+bool awaitedPictureDrawn = false;
 
 bool SwitchOn(const char* name) {
   const char* value = std::getenv(name);
@@ -48,6 +55,22 @@ std::vector<testing_hooks::GraphicsMode> ParseModes(const std::string& text) {
   return modes;
 }
 
+// Schedules the unanchored lines from `anchor` on, up to and including the next await.
+void Anchor(long anchor) {
+  while (!unanchored.empty()) {
+    const bool await = unanchored.front().op == "await";
+    script.emplace(anchor + unanchored.front().frame, std::move(unanchored.front()));
+    unanchored.pop_front();
+    if (await) return;
+  }
+}
+
+void Await(const std::string& picture) {
+  awaitedPicture = picture;
+  awaitedPictureDrawn = false;
+  platform_internal::awaitingPicture = true;
+}
+
 void Run(const platform_internal::ScriptCommand& command) {
   using namespace testing_hooks;
   const std::string& op = command.op;
@@ -63,6 +86,7 @@ void Run(const platform_internal::ScriptCommand& command) {
   if (op == "type") InjectText(command.text);
   if (op == "char") InjectChar(command.a);
   if (op == "close") InjectCloseRequest();
+  if (op == "await") Await(command.text);
   if (op == "capture" && !platform_internal::SaveCanvasPNG(command.text)) {
     Warn("input script: could not save " + command.text);
   }
@@ -71,6 +95,14 @@ void Run(const platform_internal::ScriptCommand& command) {
 }  // namespace
 
 namespace platform_internal {
+
+bool awaitingPicture = false;
+
+void NotePictureDrawn(const std::string& path) {
+  if (path != awaitedPicture) return;
+  awaitedPictureDrawn = true;
+  awaitingPicture = false;
+}
 
 void ReadTestSwitches() {
   if (SwitchOn("PELWYN_VIRTUAL_CLOCK")) testing_hooks::UseVirtualClock(true);
@@ -98,11 +130,11 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line) {
   ScriptCommand command;
   if (!(fields >> command.frame >> command.op) || command.frame < 0) return std::nullopt;
   const std::string& op = command.op;
-  if (op == "type" || op == "capture") {
+  if (op == "type" || op == "capture" || op == "await") {
     // The rest of the line after one blank, blanks included.
     if (fields.get() != ' ') return std::nullopt;
     std::getline(fields, command.text);
-    if (op == "capture" && command.text.empty()) return std::nullopt;
+    if (op != "type" && command.text.empty()) return std::nullopt;
     return command;
   }
   bool valid = true;
@@ -125,17 +157,21 @@ bool LoadScript(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   script.clear();
+  unanchored.clear();
+  awaitedPicture.clear();
+  awaitedPictureDrawn = awaitingPicture = false;
   int number = 0;
   for (std::string line; std::getline(file, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#') continue;
     if (const auto command = ParseScriptLine(line)) {
-      script.emplace(command->frame, *command);
+      unanchored.push_back(*command);
     } else {
       Warn(path + ":" + std::to_string(number) + ": not a script command: " + line);
     }
   }
+  Anchor(frameCount);
   return true;
 }
 
@@ -150,6 +186,11 @@ void RunDueScript() {
 void AfterFlip() {
   ++frameCount;
   if (VirtualClockOn()) AdvanceVirtualClockOneFrame();
+  if (awaitedPictureDrawn) {
+    awaitedPictureDrawn = false;
+    awaitedPicture.clear();
+    Anchor(frameCount);
+  }
   RunDueScript();
 }
 

@@ -3,9 +3,11 @@
 //
 //   PELWYN_VIRTUAL_CLOCK=1  the clock advances exactly 1/60 s per Flip and never waits
 //   PELWYN_SCRIPT=<file>    scripted input, one command per line: "<frame> <command> <args>"
-//                           where <frame> counts flips; the commands of frame N are fed
-//                           through the window event path right after the Nth flip
-//                           (frame 0: before the first one). Commands:
+//                           where <frame> counts flips from the line's anchor: the commands
+//                           of frame N are fed through the window event path right after
+//                           the Nth flip after the anchor (frame 0: right away). The first
+//                           anchor is the loading of the script, at the program's start,
+//                           before its first flip. Commands:
 //                             move X Y        mouse to canvas pixel (X, Y)
 //                             down B | up B   mouse button B (1 left, 2 right) pressed/released
 //                             keydown K | keyup K   virtual key code K
@@ -14,7 +16,13 @@
 //                             char C          types character code C
 //                             capture FILE    saves the frame just flipped as a PNG
 //                             close           a close request
-//                           Lines starting with # are comments.
+//                             await PATH      waits for a frame that draws the picture
+//                                             loaded from PATH (DrawImage of a picture
+//                                             whose ImagePath is PATH, drawn after the
+//                                             await's own frame); that frame's flip is
+//                                             the anchor of all the lines after this one
+//                           Lines starting with # are comments. A script whose await never
+//                           sees its picture feeds nothing after it.
 //   PELWYN_TEST_LOG=<file>  appends one line per notice ("notice: <text>") and per opened
 //                           address ("openurl: <url>") instead of showing boxes or
 //                           starting a browser (full screen still turns a notice into the

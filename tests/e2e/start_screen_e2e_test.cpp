@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Flips 1 to 19 are the loading steps; the start screen shows from flip 20 on. Input is
-// given a little later, once the main loop has flushed what came before.
-constexpr int kStartScreen = 20;
-constexpr int kInput = kStartScreen + 2;
-
 class ProgramTest : public ::testing::Test {
  protected:
   TempDir home;
@@ -45,16 +40,24 @@ class ProgramTest : public ::testing::Test {
 
 std::string Line(int frame, const std::string& command) { return std::to_string(frame) + " " + command; }
 
-// The keys, one every other frame from the first input frame on.
-std::vector<std::string> Keys(const std::vector<int>& keys) {
-  std::vector<std::string> script;
-  int frame = kInput;
-  for (int key : keys) {
-    script.push_back(Line(frame, "key " + std::to_string(key)));
-    frame += 2;
-  }
-  script.push_back(Line(frame + 60, "close"));  // a safety net should a key go amiss
+// The lines on the start screen, after the lines that reach it.
+std::vector<std::string> OnStartScreen(const std::vector<std::string>& lines) {
+  auto script = ToStartScreen();
+  script.insert(script.end(), lines.begin(), lines.end());
   return script;
+}
+
+// The keys on the start screen, one every other frame.
+std::vector<std::string> Keys(const std::vector<int>& keys) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < keys.size(); ++i) lines.push_back(Line(1 + 2 * int(i), "key " + std::to_string(keys[i])));
+  return OnStartScreen(lines);
+}
+
+// The program ended by itself, with the status.
+void ExpectExit(const ProgramResult& result, int status) {
+  EXPECT_FALSE(result.timedOut) << "the program did not end";
+  EXPECT_EQ(result.exitStatus, status) << result.err;
 }
 
 std::vector<std::string> Files(const fs::path& root) {
@@ -74,29 +77,25 @@ TEST_F(ProgramTest, FirstStartMakesTheUserDataFolderOnceFromTheBundle) {
   WriteAll((data / "welcome.txt").string(), "hello\r\n");
   WriteAll((data / "examples/save1.sav").string(), "My garden\r\n");
 
-  const auto first = Run({Line(kInput, "close")}, "", program);
-  EXPECT_FALSE(first.timedOut);
-  EXPECT_EQ(first.exitStatus, 0) << first.err;
+  const auto first = Run(OnStartScreen({Line(1, "close")}), "", program);
+  ExpectExit(first, 0);
   EXPECT_EQ(first.out, "Directory Created\n");
   ASSERT_TRUE(fs::is_directory(UserData()));
   EXPECT_EQ(Files(UserData()), Files(data));
   EXPECT_EQ(ReadAll(UserData() + "/examples/save1.sav"), "My garden\r\n");
 
-  const auto second = Run({Line(kInput, "close")}, "", program);
-  EXPECT_EQ(second.exitStatus, 0) << second.err;
+  const auto second = Run(OnStartScreen({Line(1, "close")}), "", program);
+  ExpectExit(second, 0);
   EXPECT_EQ(second.out, "");
 }
 
 TEST_F(ProgramTest, UpThenReturnExits) {
-  const auto result = Run(Keys({38, 13}));
-  EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  ExpectExit(Run(Keys({38, 13})), 0);
 }
 
 TEST_F(ProgramTest, MoreGamesOpensTheMakersPageAndExits) {
   const auto result = Run(Keys({40, 40, 40, 40, 13}));
-  EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  ExpectExit(result, 0);
   ASSERT_EQ(result.log.size(), 1u);
   const std::string& line = result.log[0];
   EXPECT_EQ(line.rfind("openurl: http", 0), 0u) << line;
@@ -107,23 +106,21 @@ TEST_F(ProgramTest, MoreGamesOpensTheMakersPageAndExits) {
 }
 
 TEST_F(ProgramTest, CloseRequestOnTheStartScreenEndsTheProgram) {
-  const auto result = Run({Line(kInput + 5, "close")});
-  EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  ExpectExit(Run(OnStartScreen({Line(5, "close")})), 0);
 }
 
 TEST_F(ProgramTest, CloseRequestDuringLoadingWaitsForTheFirstStartScreenFrame) {
-  const auto result = Run({Line(3, "close"), Line(kStartScreen, "capture $WORK/first.png"),
-                           Line(kStartScreen + 1, "capture $WORK/second.png")});
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  auto script = OnStartScreen({Line(0, "capture $WORK/first.png"), Line(1, "capture $WORK/second.png")});
+  script.insert(script.begin(), Line(3, "close"));  // a loading step
+  const auto result = Run(script);
+  ExpectExit(result, 0);
   EXPECT_NE(CapturedFrame(result, "first.png"), nullptr);
   EXPECT_EQ(CapturedFrame(result, "second.png"), nullptr);
 }
 
 TEST_F(ProgramTest, StartScreenShowsSkySceneryAndPanel) {
-  const auto result =
-      Run({Line(kStartScreen + 15, "capture $WORK/start.png"), Line(kStartScreen + 16, "close")});
-  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const auto result = Run(OnStartScreen({Line(15, "capture $WORK/start.png"), Line(16, "close")}));
+  ExpectExit(result, 0);
   const Pixmap frame = CapturedFrame(result, "start.png");
   ASSERT_NE(frame, nullptr);
   ASSERT_EQ(frame->width, 1024);
@@ -141,13 +138,13 @@ TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindow) {
   // goes on, full screen cannot show it and stops.
   const std::string program = BundleWithout(work / "bundle", {"gfx/coursors/kursorMain.png"});
   WriteOptionsFile(0);
-  const auto windowed = Run({Line(kInput, "close")}, "800x600x32", program);
-  EXPECT_EQ(windowed.exitStatus, 0) << windowed.err;
+  const auto windowed = Run(OnStartScreen({Line(1, "close")}), "800x600x32", program);
+  ExpectExit(windowed, 0);
   EXPECT_EQ(windowed.log, std::vector<std::string>{"notice: Nie mozna zaladowac kursora"});
 
   WriteOptionsFile(1);
-  const auto full = Run({Line(kInput, "close")}, "800x600x32", program);
-  EXPECT_EQ(full.exitStatus, 255);
+  const auto full = Run(ToStartScreen(), "800x600x32", program);
+  ExpectExit(full, 255);
   EXPECT_NE(full.err.find("GUI unavailable in fullscreen mode"), std::string::npos) << full.err;
 }
 

@@ -89,6 +89,11 @@ ProgramResult RunProgram(const ProgramRun& run, const std::string& workDir) {
   return result;
 }
 
+std::vector<std::string> ToStartScreen() {
+  // Frame 1 is the first loading step; only the start screen itself draws its title.
+  return {"1 key 32", "0 await gfx/startscreen/pelwynTheVerdalon.png"};
+}
+
 Pixmap CapturedFrame(const ProgramResult& result, const std::string& name) {
   return LoadPixmap(result.workDir + "/" + name);
 }

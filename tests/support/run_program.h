@@ -13,7 +13,7 @@ struct ProgramRun {
   std::vector<std::string> script;  // lines of the scripted input ("<frame> <command> <args>")
   std::string modes;                // PELWYN_MODES, "" to leave the display's own list
   std::string program;              // the program to start; "" for the built one
-  int timeoutSeconds = 120;         // killed after this, reported as timed out
+  int timeoutSeconds = 60;          // killed after this, reported as timed out
 };
 
 struct ProgramResult {
@@ -29,6 +29,10 @@ struct ProgramResult {
 // existing folder). "$WORK" in a script line stands for workDir, so "capture $WORK/a.png"
 // saves a frame there (the program itself runs in the bundle contents folder).
 ProgramResult RunProgram(const ProgramRun& run, const std::string& workDir);
+
+// Script lines that skip the intro with a Space pressed during loading and then wait for the
+// start screen's first frame: the lines after them count frames from that frame.
+std::vector<std::string> ToStartScreen();
 
 // A captured frame of that run, nullptr when it was not written.
 Pixmap CapturedFrame(const ProgramResult& result, const std::string& name);

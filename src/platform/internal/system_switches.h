@@ -19,19 +19,24 @@ bool AppendTestLog(const std::string& line);
 // One line of an input script: "<frame> <op> <args>".
 struct ScriptCommand {
   long frame = 0;
-  std::string op;    // move, down, up, keydown, keyup, key, type, char, capture, close
+  std::string op;    // move, down, up, keydown, keyup, key, type, char, capture, close, await
   int a = 0, b = 0;  // X Y for move; the button, key or character code for the others
-  std::string text;  // the text of type, the file of capture
+  std::string text;  // the text of type, the file of capture, the picture path of await
 };
 
 // nullopt for a line that is not a valid command (comments and blank lines included).
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line);
 
-// Replaces the scripted input with the commands of the file; invalid lines are reported on
-// standard error and skipped. False when the file cannot be read.
+// Replaces the scripted input with the commands of the file, its frames counted from now;
+// invalid lines are reported on standard error and skipped. False when the file cannot be read.
 bool LoadScript(const std::string& path);
 
 // Feeds the scripted input whose frame has come (the frame count of the flips so far).
 void RunDueScript();
+
+// True while a script's await waits for its picture: only then does DrawImage report the
+// pictures it draws, to NotePictureDrawn.
+extern bool awaitingPicture;
+void NotePictureDrawn(const std::string& path);
 
 }  // namespace platform_internal

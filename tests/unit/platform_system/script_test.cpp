@@ -2,11 +2,13 @@
 
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/internal/frame_clock.h"
 #include "platform/internal/system_switches.h"
 #include "platform/pixmap.h"
 #include "platform/testing.h"
+#include "support/pictures.h"
 #include "system_fixture.h"
 
 namespace {
@@ -31,6 +33,7 @@ TEST(ScriptParseTest, ValidCommands) {
       {"7 char 8", 7, "char", 8, 0, ""},
       {"8 capture /tmp/frame 8.png", 8, "capture", 0, 0, "/tmp/frame 8.png"},
       {"9 close", 9, "close", 0, 0, ""},
+      {"0 await gfx/title 2.png", 0, "await", 0, 0, "gfx/title 2.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -47,7 +50,8 @@ TEST(ScriptParseTest, ValidCommands) {
 TEST(ScriptParseTest, RejectsMalformedLines) {
   for (const char* line :
        {"", "# 0 close", "close", "-1 close", "x close", "0 jump", "0 move 10", "0 down 4", "0 down 0",
-        "0 keydown 300", "0 key", "0 char 0", "0 close now", "0 move 1 2 3", "0 capture"}) {
+        "0 keydown 300", "0 key", "0 char 0", "0 close now", "0 move 1 2 3", "0 capture", "0 await",
+        "0 await "}) {
     EXPECT_FALSE(ParseScriptLine(line)) << line;
   }
 }
@@ -55,11 +59,9 @@ TEST(ScriptParseTest, RejectsMalformedLines) {
 class ScriptPlayTest : public ::testing::Test {
  protected:
   void SetUp() override { StartWithNoPendingInput(); }
-  // Frame numbers count the flips since start-up, so the script is written relative to now.
   std::string Script(const std::vector<std::pair<int, std::string>>& lines) {
-    const long base = testing_hooks::FrameCount();
     std::string text = "# scripted input\r\n\r\n";
-    for (const auto& [frame, command] : lines) text += std::to_string(base + frame) + " " + command + "\n";
+    for (const auto& [frame, command] : lines) text += std::to_string(frame) + " " + command + "\n";
     return dir_.Write("script.txt", text);
   }
   TempDir dir_;
@@ -93,6 +95,39 @@ TEST_F(ScriptPlayTest, CommandsArriveAfterTheirFlip) {
   EXPECT_EQ(TakeTypedChars(), (std::vector<int>{'a', ' ', 'H', 'i', 8}));
   platform_internal::AfterFlip();
   EXPECT_TRUE(AppTerminate());
+}
+
+// Flips the frame after drawing the pictures, then reports whether the scripted key came
+// with it.
+bool FlipSawKey(const std::vector<Image>& drawn) {
+  for (const auto& picture : drawn) DrawImage(picture, 0, 0, 0);
+  platform_internal::AfterFlip();
+  return KeyHit('A') > 0;
+}
+
+TEST_F(ScriptPlayTest, AwaitAnchorsTheLinesAfterItToTheFrameThatDrawsItsPicture) {
+  const std::string path = dir_ / "title.png";
+  WriteSolidPng(path, 4, 4);
+  const Image title = LoadImage(path);
+  const Image other = LoadImage(dir_.Write("other.png", ReadAll(path)));
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(platform_internal::LoadScript(Script({
+      {1, "keydown 66"},
+      {2, "await " + path},
+      {1, "key 65"},
+      {0, "await " + path},
+      {2, "key 65"},
+  })));
+  EXPECT_FALSE(FlipSawKey({title})) << "an await waits only from its own frame on";
+  EXPECT_TRUE(KeyDown('B')) << "the lines before an await count from the start";
+  EXPECT_FALSE(FlipSawKey({other}));
+  EXPECT_FALSE(FlipSawKey({other, title})) << "the anchor is this flip; the next line is due one later";
+  EXPECT_TRUE(FlipSawKey({})) << "1 key 65 counted from the frame that drew the picture";
+  EXPECT_FALSE(FlipSawKey({})) << "the second await still waits";
+  EXPECT_FALSE(FlipSawKey({title}));
+  EXPECT_FALSE(FlipSawKey({}));
+  EXPECT_TRUE(FlipSawKey({})) << "2 key 65 counted from the second await's frame";
+  EXPECT_FALSE(platform_internal::awaitingPicture) << "nothing is awaited any more";
 }
 
 TEST_F(ScriptPlayTest, CaptureSavesTheFrameJustFlipped) {

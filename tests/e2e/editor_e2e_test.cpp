@@ -1,0 +1,215 @@
+// The garden editor through the real program: New Garden, the scene chooser, placing, the
+// clear and save questions, the name box and the files on disk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/pictures.h"
+#include "support/run_program.h"
+#include "support/script.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pictures that tell which screen is up.
+const char* const kChooser = "gfx/frames/bgManager.png";
+const char* const kEditor = "gfx/buttons/backToMenu.png";
+const char* const kSaveQuestion = "gfx/text/save.png";
+const char* const kClearQuestion = "gfx/text/clear.png";
+const char* const kStartScreen = "gfx/startscreen/pelwynTheVerdalon.png";
+
+// Places on the canvas.
+constexpr int kNewGardenX = 500, kNewGardenY = 245;
+constexpr int kExitX = 500, kExitY = 653;
+constexpr int kFlowerGroupX = 875, kFlowerGroupY = 370;
+constexpr int kFlowerItemX = 134, kFlowerItemY = 371;  // brush 21
+constexpr int kBackToMenuX = 100, kBackToMenuY = 742;
+constexpr int kCleanX = 905, kCleanY = 742;
+constexpr int kSaveYesX = 393, kSaveNoX = 512, kCancelX = 646, kSaveButtonsY = 336;
+constexpr int kClearYesX = 448, kClearNoX = 617;
+constexpr int kNameOkX = 524, kNameOkY = 332;
+
+class EditorTest : public ::testing::Test {
+ protected:
+  TempDir home;
+  TempDir work;
+
+  std::string UserData() const { return home / "Library/Preferences/tolmera/pelwyn/data"; }
+
+  void SetUp() override {
+    WriteAll(UserData() + "/options.ini",
+             "fullScreen=0\r\nsoundVol=50.000000000000000\r\nmusicVol=50.000000000000000\r\nhelpShow=1\r\n");
+  }
+
+  ProgramResult Run(const Script& script) {
+    ProgramRun run;
+    run.home = home.path();
+    run.script = script.Lines();
+    return RunProgram(run, work.path());
+  }
+
+  std::vector<std::string> Saves() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(UserData())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("save", 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// From the start screen into the editor on the chooser's first scene.
+Script& IntoEditor(Script& s) {
+  return s.Click(kNewGardenX, kNewGardenY).Await(kChooser).Key(13).Await(kEditor);
+}
+
+// A flower of brush 21 planted centred on (x, y).
+Script& PlantFlower(Script& s, int x, int y) {
+  return s.Click(kFlowerGroupX, kFlowerGroupY).Click(kFlowerItemX, kFlowerItemY).Click(x, y).Wait(2);
+}
+
+// Back to menu, and yes to the save question: the name box opens.
+Script& IntoNameBox(Script& s) {
+  return s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+}
+
+Script& ExitFromStartScreen(Script& s) { return s.Await(kStartScreen).Click(kExitX, kExitY); }
+
+void ExpectExited(const ProgramResult& r) {
+  EXPECT_FALSE(r.timedOut) << r.err;
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+}
+
+TEST_F(EditorTest, ANewGardenIsSavedUnderItsTypedTitle) {
+  Script s;
+  s.Click(kNewGardenX, kNewGardenY).Await(kChooser);
+  s.Key(37).Wait(40).Capture("chooser.png").Key(13).Await(kEditor);  // previous: the park
+  PlantFlower(s, 512, 400);
+  IntoNameBox(s);
+  s.Type("Ros5e!s").Char(8).Char(8).Type("es").Capture("name.png").Key(13);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  EXPECT_EQ(Saves(), (std::vector<std::string>{"save1.png", "save1.sav"}));
+  EXPECT_EQ(ReadAll(UserData() + "/save1.sav"), "Roses\r\ngfx/backgrounds/park\r\n0\r\n21?512?400\r\n");
+  const Pixmap thumbnail = LoadPixmap(UserData() + "/save1.png");
+  ASSERT_NE(thumbnail, nullptr);
+  EXPECT_EQ(thumbnail->width, 256);
+  EXPECT_EQ(thumbnail->height, 192);
+  // The help overlay showed for the last time.
+  EXPECT_NE(ReadAll(UserData() + "/options.ini").find("helpShow=0\r\n"), std::string::npos);
+  EXPECT_TRUE(r.log.empty());
+}
+
+TEST_F(EditorTest, NoToTheSaveQuestionLeavesWithoutAFileAndCancelGoesOnEditing) {
+  Script s;
+  IntoEditor(s);
+  PlantFlower(s, 500, 450);
+  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kCancelX, kSaveButtonsY).Wait(5);
+  PlantFlower(s, 600, 450);
+  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveNoX, kSaveButtonsY);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  EXPECT_TRUE(Saves().empty());
+  EXPECT_NE(ReadAll(UserData() + "/options.ini").find("helpShow=0\r\n"), std::string::npos);
+}
+
+TEST_F(EditorTest, TheClearQuestionEmptiesOnYesAndKeepsOnNo) {
+  Script s;
+  IntoEditor(s);
+  PlantFlower(s, 500, 450);
+  s.Click(kCleanX, kCleanY).Await(kClearQuestion).Click(kClearNoX, kSaveButtonsY).Wait(3);
+  PlantFlower(s, 600, 450);
+  IntoNameBox(s);
+  s.Type("Kept").Click(kNameOkX, kNameOkY);
+  // A second garden: cleared before saving.
+  s.Await(kStartScreen);
+  IntoEditor(s);
+  PlantFlower(s, 500, 450);
+  s.Click(kCleanX, kCleanY).Await(kClearQuestion).Click(kClearYesX, kSaveButtonsY).Wait(3);
+  IntoNameBox(s);
+  s.Type("Empty").Key(13);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  EXPECT_EQ(ReadAll(UserData() + "/save1.sav"),
+            "Kept\r\ngfx/backgrounds/wiocha\r\n0\r\n21?500?450\r\n21?600?450\r\n");
+  EXPECT_EQ(ReadAll(UserData() + "/save2.sav"), "Empty\r\ngfx/backgrounds/wiocha\r\n0\r\n");
+}
+
+TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlowers) {
+  Script s;
+  IntoEditor(s);
+  PlantFlower(s, 600, 600);
+  s.Click(946, 535).Click(300, 620);                    // a group icon puts the flower brush away
+  s.Click(946, 613).Click(72, 452);                     // the stone paths, brush 44
+  s.Move(400, 450).Wait(2).Click(400, 450, 2).Wait(2);  // turned: 48
+  s.Click(400, 450).Click(700, 450).Wait(2);            // 48, then its next variant 49
+  s.Click(946, 535).Click(83, 435).Click(400, 450);     // a gnome (brush 1) on the path
+  s.Click(925, 308).Click(112, 387).Click(600, 570);    // a fountain (brush 5) over the flower's foot
+  IntoNameBox(s);
+  s.Type("Paths").Key(13);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  std::vector<std::string> lines;
+  std::string file = ReadAll(UserData() + "/save1.sav");
+  for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
+    lines.push_back(file.substr(0, at));
+  }
+  ASSERT_GE(lines.size(), 3u);
+  std::vector<std::string> objects(lines.begin() + 3, lines.end());
+  std::sort(objects.begin(), objects.end());
+  EXPECT_EQ(objects, (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
+}
+
+TEST_F(EditorTest, TheHelpOverlayShowsOnlyUntilTheFirstRunHasEnded) {
+  const auto editorFrames = [this](const std::vector<std::string>& captures) {
+    Script s;
+    IntoEditor(s);
+    s.Move(700, 600).Capture(captures[0]).Click(700, 600).Capture(captures[1]);
+    s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveNoX, kSaveButtonsY);
+    ExitFromStartScreen(s);
+    const auto r = Run(s);
+    ExpectExited(r);
+    return r;
+  };
+  const auto first = editorFrames({"help.png", "pressed.png"});
+  const auto second = editorFrames({"later.png", "later-pressed.png"});
+  // A point inside the overlay's panel.
+  const auto at = [](const ProgramResult& r, const std::string& name) {
+    const Pixmap frame = CapturedFrame(r, name);
+    return frame ? PixelAt(frame, 300, 300).g : -1;
+  };
+  EXPECT_NE(at(first, "help.png"), at(first, "pressed.png"));
+  EXPECT_EQ(at(second, "later.png"), at(first, "pressed.png"));
+  EXPECT_NE(at(first, "pressed.png"), -1);
+}
+
+TEST_F(EditorTest, CancellingTheChooserReturnsWithoutTouchingTheOptions) {
+  const std::string before = ReadAll(UserData() + "/options.ini");
+  Script s;
+  s.Click(kNewGardenX, kNewGardenY).Await(kChooser).Key(27);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  EXPECT_EQ(ReadAll(UserData() + "/options.ini"), before);
+}
+
+TEST_F(EditorTest, ACloseRequestInTheEditorEndsTheProgramWithoutSaving) {
+  Script s;
+  IntoEditor(s);
+  PlantFlower(s, 500, 450);
+  s.Close();
+  const auto r = Run(s);
+  ExpectExited(r);
+  EXPECT_TRUE(Saves().empty());
+  EXPECT_NE(ReadAll(UserData() + "/options.ini").find("helpShow=1\r\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Builds the scripted input of a scenario as a hand would give it: every command a few frames
+// after the one before, clicks held for a few frames, and awaits that key what follows to a
+// picture on screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Script {
+ public:
+  // Starts with the lines that skip the intro and wait for the start screen.
+  Script();
+
+  // Waits for a frame that draws the picture; later commands count from it.
+  Script& Await(const std::string& picturePath);
+  Script& Wait(int frames);
+  Script& Move(int x, int y);
+  // Moves there, presses, holds for a few frames and releases (button 1 left, 2 right).
+  Script& Click(int x, int y, int button = 1);
+  Script& Down(int button = 1);
+  Script& Up(int button = 1);
+  Script& Key(int key);
+  Script& Type(const std::string& text);
+  Script& Char(int code);
+  Script& Capture(const std::string& file);  // "$WORK/<file>"
+  Script& Close();                           // a close request
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  operator const std::vector<std::string>&() const { return lines_; }
+
+ private:
+  Script& Add(const std::string& command, int framesAfter = 2);
+
+  std::vector<std::string> lines_;
+  int frame_ = 0;  // frames since the last anchor
+};

@@ -1,0 +1,203 @@
+// The garden file and its thumbnail: exact bytes, numbering, round trips, damaged files and
+// saves that cannot be written.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "app/globals.h"
+#include "editor/background.h"
+#include "editor/palette.h"
+#include "garden_fixture.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/pixmap.h"
+#include "platform/testing.h"
+#include "saves/saves_manager.h"
+#include "shell/utils.h"
+#include "support/pictures.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class GardenFileTest : public GardenTest {
+ protected:
+  void SetUp() override {
+    GardenTest::SetUp();
+    CreateDir(UserDataDir(), true);
+  }
+
+  std::string Data(const std::string& name) const { return UserDataDir() + "/" + name; }
+
+  // The objects as the garden file stores them: id, centre x, centre y.
+  std::vector<std::array<long long, 3>> Stored() const {
+    std::vector<std::array<long long, 3>> stored;
+    for (const auto& o : g->objects) stored.push_back({o->brush->id, o->CentreX(), o->CentreY()});
+    return stored;
+  }
+};
+
+TEST_F(GardenFileTest, ANewGardenIsWrittenLineByLineWithItsThumbnail) {
+  bgManager->LoadBackground("gfx/backgrounds/park");
+  Place(kFlowerId, 512, 400);
+  g->SaveObjects("Roses", "");
+  EXPECT_EQ(ReadAll(Data("save1.sav")), "Roses\r\ngfx/backgrounds/park\r\n0\r\n21?512?400\r\n");
+  const Pixmap thumbnail = LoadPixmap(Data("save1.png"));
+  ASSERT_NE(thumbnail, nullptr);
+  EXPECT_EQ(thumbnail->width, 256);
+  EXPECT_EQ(thumbnail->height, 192);
+  EXPECT_EQ(PixelAt(thumbnail, 0, 0).a, 255);
+  // Saving changes nothing of the garden.
+  EXPECT_EQ(g->objects.size(), 1u);
+  EXPECT_TRUE(testing_hooks::TakeNotices().empty());
+}
+
+TEST_F(GardenFileTest, ANewGardenTakesTheLowestNumberWithoutAGardenFile) {
+  WriteAll(Data("save1.sav"), "A\r\n");
+  WriteAll(Data("save3.sav"), "C\r\n");
+  g->SaveObjects("B", "");
+  EXPECT_EQ(ReadAll(Data("save2.sav")).substr(0, 3), "B\r\n");
+  EXPECT_EQ(ReadAll(Data("save3.sav")), "C\r\n");
+
+  TempDir other;
+  ScopedEnv otherHome{"HOME", other.path()};
+  CreateDir(UserDataDir(), true);
+  WriteAll(Data("save1.png"), "not a picture");
+  g->SaveObjects("D", "");
+  EXPECT_EQ(ReadAll(Data("save1.sav")).substr(0, 3), "D\r\n");
+  EXPECT_NE(LoadPixmap(Data("save1.png")), nullptr);
+}
+
+TEST_F(GardenFileTest, ResavingUnderABaseReplacesExactlyItsTwoFiles) {
+  WriteAll(Data("save1.sav"), "A\r\n");
+  WriteAll(Data("save2.sav"), "Old\r\n");
+  WriteAll(Data("save2.png"), "old thumbnail");
+  g->SaveObjects("Old", "data/save2");
+  EXPECT_EQ(ReadAll(Data("save1.sav")), "A\r\n");
+  EXPECT_EQ(ReadAll(Data("save2.sav")).substr(0, 5), "Old\r\n");
+  EXPECT_NE(LoadPixmap(Data("save2.png")), nullptr);
+  EXPECT_EQ(FileType(Data("save3.sav")), FILETYPE_NONE);
+}
+
+TEST_F(GardenFileTest, AGardenReadBackIsTheSameGardenAndPlaysNothing) {
+  bgManager->LoadBackground("gfx/backgrounds/plaza");
+  bgManager->SetGrass(2, 0);
+  Place(kGroundId, 300, 400);
+  Place(kTreeId, 301, 400);  // same bottom edge: kept behind the ground piece
+  Place(kGnomeId, 700, 300);
+  Place(kFountainId, -40, 5000);  // off the canvas is fine
+  const auto saved = Stored();
+  std::vector<std::pair<int, int>> corners;
+  for (const auto& o : g->objects) corners.emplace_back(o->x, o->y);
+  g->SaveObjects("Mine", "");
+
+  bgManager->LoadBackground("gfx/backgrounds/wiocha");
+  g->RemoveObjects(1);
+  palette->selectBrush(kTreeId);
+  testing_hooks::TakeAudioLog();
+  g->LoadObjects(Data("save1.sav"));
+
+  EXPECT_EQ(Stored(), saved);
+  std::vector<std::pair<int, int>> read;
+  for (const auto& o : g->objects) read.emplace_back(o->x, o->y);
+  EXPECT_EQ(read, corners);
+  EXPECT_EQ(bgManager->current->name, "gfx/backgrounds/plaza");
+  EXPECT_EQ(bgManager->grass, 2);
+  EXPECT_EQ(palette->current, nullptr);
+  EXPECT_EQ(savesMgr->loadedPath, Data("save1.sav"));
+  EXPECT_EQ(savesMgr->loadedTitle, "Mine");
+  EXPECT_TRUE(PlayedEffects().empty());
+  // Effects are on again afterwards.
+  Place(kTreeId, 500, 500);
+  EXPECT_EQ(PlayedEffects().size(), 1u);
+}
+
+TEST_F(GardenFileTest, OddLinesAreReadAsTheNumberConversionReadsThem) {
+  bgManager->LoadBackground("gfx/backgrounds/wiocha");
+  const std::string file = Data("odd.sav");
+  WriteAll(file, std::string("T\r\ngfx/backgrounds/Park\r\n1\r\n") +
+                     "21?512?400?9\r\n"  // a third "?" and what follows are ignored
+                     "21\r\n"            // no "?": centred at (0, 0)
+                     "21?30\n"           // one "?": y is 0; a bare line feed ends a line too
+                     "0?5?5\r\n-3?5?5\r\n77?1?1\r\nx?1?1\r\n\r\n"          // no such brush: skipped
+                     " +8?99999999999999999999?-99999999999999999999\r\n"  // clamped to the Int range
+                     "1?7?8\0?9?9\r\n"s +                                  // a zero byte ends the line
+                     "5?600?400");                                         // the last line needs no line end
+  g->LoadObjects(file);
+  EXPECT_EQ(bgManager->current->name, "gfx/backgrounds/wiocha");  // names compare exactly
+  EXPECT_EQ(bgManager->grass, 1);
+  std::vector<std::array<long long, 3>> expected = {
+      {kTreeId, INT_MAX, INT_MIN}, {21, 0, 0}, {21, 30, 0}, {kGnomeId, 7, 8}, {21, 512, 400},
+      {kFountainId, 600, 400}};
+  std::vector<std::array<long long, 3>> stored = Stored();
+  // The clamped tree's corner saturates, so its stored centre is the clamp less the half.
+  ASSERT_EQ(stored.size(), expected.size());
+  EXPECT_EQ(g->objects.begin()->get()->y, INT_MIN);
+  EXPECT_EQ(std::vector(stored.begin() + 1, stored.end()), std::vector(expected.begin() + 1, expected.end()));
+  EXPECT_TRUE(testing_hooks::TakeNotices().empty());
+}
+
+TEST_F(GardenFileTest, MissingOrShortFilesKeepTheSceneAndShowVariantZero) {
+  bgManager->LoadBackground("gfx/backgrounds/plaza");
+  bgManager->SetGrass(2, 0);
+  Place(kTreeId, 500, 500);
+  const struct {
+    const char* name;
+    const char* content;  // nullptr: no file
+    const char* title;
+  } cases[] = {{"none.sav", nullptr, ""}, {"short.sav", "Only\r\n", "Only"}};
+  for (const auto& c : cases) {
+    if (c.content) WriteAll(Data(c.name), c.content);
+    g->LoadObjects(Data(c.name));
+    EXPECT_EQ(savesMgr->loadedPath, Data(c.name));
+    EXPECT_EQ(savesMgr->loadedTitle, c.title);
+    EXPECT_EQ(bgManager->current->name, "gfx/backgrounds/plaza");
+    EXPECT_EQ(bgManager->grass, 0);
+    EXPECT_TRUE(g->objects.empty());
+  }
+  // The variant shown is loaded again all the same.
+  bgManager->SetGrass(2, 0);
+  const Image shown = bgManager->image;
+  WriteAll(Data("same.sav"), "S\r\nno such scene\r\n2\r\n");
+  g->LoadObjects(Data("same.sav"));
+  EXPECT_EQ(bgManager->grass, 2);
+  EXPECT_NE(bgManager->image, shown);
+
+  WriteAll(Data("grass.sav"), "G\r\ngfx/backgrounds/park\r\n7\r\n");
+  g->LoadObjects(Data("grass.sav"));
+  EXPECT_EQ(testing_hooks::TakeNotices(), std::vector<std::string>{"Trawsko musi miec numery od 0 do 2"});
+  EXPECT_EQ(bgManager->current->name, "gfx/backgrounds/park");
+}
+
+TEST_F(GardenFileTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldGarden) {
+  WriteAll(Data("save1.sav"), "Old\r\n");
+  WriteAll(Data("save1.png"), "old thumbnail");
+  // The files are written beside the old ones first; a folder in their way stops both.
+  const auto blockTheWrites = [this] {
+    CreateDir(Data("save1.sav.tmp"));
+    CreateDir(Data("save1.png.tmp"));
+  };
+  blockTheWrites();
+  const std::string base = HomeDir() + "/tolmera/pelwyn/data/save1";
+  const std::vector<std::string> reports = {"Nie mozna zapisac " + base + ".png",
+                                            "Nie mozna zapisac " + base + ".sav"};
+
+  ::testing::internal::CaptureStderr();
+  g->SaveObjects("New", "data/save1");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), reports[0] + "\n" + reports[1] + "\n");
+  EXPECT_EQ(testing_hooks::TakeNotices(), reports);
+  EXPECT_EQ(ReadAll(Data("save1.sav")), "Old\r\n");
+  EXPECT_EQ(ReadAll(Data("save1.png")), "old thumbnail");
+
+  // Over a full-screen display a notice would end the program: standard error alone tells.
+  EndGraphics();
+  Graphics(1024, 768, 32, 60, 0);
+  ASSERT_TRUE(IsFullScreen());
+  blockTheWrites();
+  ::testing::internal::CaptureStderr();
+  g->SaveObjects("New", "data/save1");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), reports[0] + "\n" + reports[1] + "\n");
+  EXPECT_TRUE(testing_hooks::TakeNotices().empty());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The name box's typing rules and its OK button.
+#include "saves/save_as_box.h"
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "menus/dialogs.h"
+#include "platform/input.h"
+#include "platform/testing.h"
+#include "sound/sound_engine.h"
+#include "support/display.h"
+#include "support/fixture_files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class SaveAsBoxTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    WriteAlphaPng(dir / "gfx/buttons/ok.png", 136, 65, [](int, int) { return 255; });
+    testing_hooks::CaptureNotices(true);
+    dialogList = std::make_shared<TDialogsList>();
+    soundEngine = std::make_shared<TSoundEngine>();  // the OK button's hover sound
+  }
+  void TearDown() override {
+    soundEngine = nullptr;
+    dialogList = nullptr;
+    testing_hooks::CaptureNotices(false);
+    DisplayTest::TearDown();
+  }
+
+  // Types the characters one per Check; the results of the checks.
+  std::vector<int> Type(TSaveAsBox& box, const std::vector<int>& chars) {
+    for (int c : chars) testing_hooks::InjectChar(c);
+    std::vector<int> results;
+    for (std::size_t i = 0; i < chars.size(); ++i) results.push_back(box.Check());
+    return results;
+  }
+
+  TempDir dir;
+  ScopedCurrentDir inDir{dir.path()};
+};
+
+std::vector<int> Codes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST_F(SaveAsBoxTest, TypingKeepsLettersUpToFifteenAndReturnNeedsAName) {
+  const struct {
+    std::string preset;
+    std::vector<int> typed;
+    std::string name;
+    int lastResult;
+  } cases[] = {
+      {"", {13}, "", 1},                              // Return with no name keeps the box
+      {"", {8}, "", 1},                               // Backspace on nothing
+      {"", Codes("aZ09 -_@[`{\x7f\xe9z"), "aZz", 1},  // only A-Z and a-z
+      {"", Codes("abcdefghijklmnopq"), "abcdefghijklmno", 1},
+      {"", Codes("abcdefghijklmnop\x08q"), "abcdefghijklmnq", 1},
+      {"Roses", {3}, "Roses", 1},  // the keypad's Enter types 3
+      {"Roses", {13}, "Roses", 0},
+      {"My garden, 2026!", Codes("x"), "My garden, 2026!", 1},  // a preset title is never cut
+      {"My garden, 2026!", {8, 8, 'x', 13}, "My garden, 202x", 0},
+  };
+  for (const auto& c : cases) {
+    TSaveAsBox box;
+    box.name = c.preset;
+    const auto results = Type(box, c.typed);
+    EXPECT_EQ(box.name, c.name) << c.preset;
+    EXPECT_EQ(results.back(), c.lastResult) << c.preset;
+  }
+}
+
+TEST_F(SaveAsBoxTest, OkActsAsReturnAndDropsTheLetterTypedWithIt) {
+  TSaveAsBox box;
+  box.name = "Rose";
+  testing_hooks::InjectChar('s');
+  testing_hooks::InjectMouseMove(520, 330);
+  testing_hooks::InjectMouseButton(1, true);
+  EXPECT_EQ(box.Check(), 0);
+  EXPECT_EQ(box.name, "Rose");
+  EXPECT_EQ(GetChar(), 0);
+}
+
+TEST_F(SaveAsBoxTest, TheTitleIsCentredWithItsMarkAndTwoShadows) {
+  TSaveAsBox box;
+  testing_hooks::StartDrawLog();
+  box.Draw();
+  std::vector<std::pair<float, float>> marks;
+  for (const auto& call : testing_hooks::TakeDrawLog()) {
+    if (call.op == "text" && call.text == "_") marks.emplace_back(call.x, call.y);
+  }
+  // With no title the mark stands 2 pixels right of the centre.
+  EXPECT_EQ(marks, (std::vector<std::pair<float, float>>{{517, 223}, {511, 217}, {514, 220}}));
+}
+
+}  // namespace
