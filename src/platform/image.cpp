@@ -191,9 +191,12 @@ ImageData::Frame* FindFrame(const Image& image, int frame) {
   return &image->frames[frame];
 }
 
-SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame) {
+SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame, bool onPixelGrid) {
   TakeDecodedPixels(image);
-  return frame.texture.Get(frame.pixels, (image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0);
+  if ((image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0 && !onPixelGrid) {
+    return frame.linearTexture.Get(frame.pixels, true);
+  }
+  return frame.nearestTexture.Get(frame.pixels, false);
 }
 
 const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame) {
