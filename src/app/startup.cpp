@@ -86,7 +86,9 @@ int MainLoop() {
       case 1:
         StartGarden("");
         break;
-      // 2 my gardens opens a screen still to come; until then it leads back here.
+      case 2:
+        if (const std::string path = savesMgr->Run("data"); !path.empty()) StartGarden(path);
+        break;
       case 3:
         Options();
         break;

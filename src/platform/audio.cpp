@@ -170,7 +170,6 @@ bool OpenMixer() {
 
 void platform_internal::OpenAudio() {
   PrepareSampleConversion();
-  Mix_Init(MIX_INIT_OGG);
   if (OpenMixer()) return;
   // A computer without a sound device still loads and "plays" every sound, silently, so the
   // program behaves the same and reports nothing per sound.

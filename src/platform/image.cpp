@@ -122,11 +122,17 @@ void platform_internal::PictureDecode::Run() {
 
 namespace {
 
-// A picture of the file's size, its pixels queued for decoding; nullptr when the file holds
-// fewer cells than asked for.
+// No picture of the program comes near this size on a side; a header that claims more (a
+// damaged or foreign file) would cost gigabytes and minutes to decode into pixels that no
+// texture could hold.
+constexpr int kLargestSide = 8192;
+
+// A picture of the file's header, its pixels queued for decoding; nullptr when the file holds
+// fewer cells than asked for or is larger than kLargestSide on a side.
 Image StartLoading(const std::string& path, PictureFile file, int cellW, int cellH, int first, int count,
                    int flags) {
   if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
+  if (file.width > kLargestSide || file.height > kLargestSide) return nullptr;
   if ((file.width / cellW) * (file.height / cellH) < first + count) return nullptr;
   flags = ResolveFlags(flags);
   Image image = MakeImage(path, cellW, cellH, flags, count);
@@ -185,9 +191,12 @@ ImageData::Frame* FindFrame(const Image& image, int frame) {
   return &image->frames[frame];
 }
 
-SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame) {
+SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame, bool onPixelGrid) {
   TakeDecodedPixels(image);
-  return frame.texture.Get(frame.pixels, (image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0);
+  if ((image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0 && !onPixelGrid) {
+    return frame.linearTexture.Get(frame.pixels, true);
+  }
+  return frame.nearestTexture.Get(frame.pixels, false);
 }
 
 const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame) {

@@ -19,13 +19,14 @@ constexpr int FILTEREDIMAGE = 2;   // linear sampling when drawn scaled or off-p
 constexpr int MIPMAPPEDIMAGE = 4;  // accepted; sampled as filtered
 
 // PNG or JPEG picture with one frame, handle at its top-left corner. nullptr when the file
-// is missing, no PNG or JPEG, or cut short or damaged (a PNG chunk whose checksum fails, a
-// JPEG without its end). Damage no check at load can see leaves the picture fully
-// transparent at its header's size.
+// is missing, no PNG or JPEG, more than 8192 pixels on a side, or cut short or damaged (a PNG
+// chunk whose checksum fails, a JPEG without its end). Damage no check at load can see leaves
+// the picture fully transparent at its header's size.
 Image LoadImage(const std::string& path, int flags = -1);
 
 // A strip of equal cells cellW x cellH taken left to right, then top to bottom, starting at
-// cell `first`. nullptr when the picture holds fewer than first + count cells.
+// cell `first`. nullptr when the picture holds fewer than first + count cells, or is too large
+// as for LoadImage.
 Image LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags = -1);
 
 // A fully transparent picture (width or height may be 0: it then draws nothing).

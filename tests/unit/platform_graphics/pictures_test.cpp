@@ -110,6 +110,19 @@ TEST_F(Pictures, FilesThatAreNoPictureGiveNone) {
   EXPECT_EQ(ImagePath(nullptr), "");
 }
 
+TEST_F(Pictures, PicturesOver8192PixelsOnASideGiveNone) {
+  const struct {
+    int width, height;
+    bool loads;
+  } cases[] = {{8192, 1, true}, {8193, 1, false}, {1, 8193, false}, {30000, 2, false}};
+  for (const auto& c : cases) {
+    const std::string path = scratch_ / "big.png";
+    WriteSolidPng(path, c.width, c.height);
+    EXPECT_EQ(LoadImage(path) != nullptr, c.loads) << c.width << "x" << c.height;
+    EXPECT_EQ(LoadAnimImage(path, 1, 1, 0, 1) != nullptr, c.loads) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(Pictures, CreatedPicturesAreEmptyAndTransparent) {
   Image empty = CreateImage(0, 0, 1, -1);
   ASSERT_NE(empty, nullptr);
