@@ -197,4 +197,21 @@ TEST_F(GardenPreviewTest, ViewThenReturnWithRightLoadsTheNextGardenFromTheBrowse
   EXPECT_TRUE(garden->objects.empty());
 }
 
+TEST_F(GardenPreviewTest, GoingBackFromThePreviewStaysInTheSameBrowserVisit) {
+  SavesBrowser browser(*manager, "data");
+  manager->selected = 2;
+  MoveMouseTo(512, 678);
+  PressMouse();
+  HoldKey(KEY_ESCAPE);
+  KeyHit(KEY_ESCAPE);  // only the held key reaches the preview, as when it goes down there
+  EXPECT_EQ(browser.Frame(), 0);
+  ReleaseMouse();
+  ReleaseKey(KEY_ESCAPE);
+  EXPECT_EQ(browser.Frame(), 0);
+  EXPECT_EQ(manager->selected, 2);
+  EXPECT_EQ(manager->saves.size(), 3u);
+  EXPECT_TRUE(garden->objects.empty());
+  EXPECT_EQ(Shown(), manager->saves[1]->title);
+}
+
 }  // namespace
