@@ -214,4 +214,36 @@ TEST_F(GardenPreviewTest, GoingBackFromThePreviewStaysInTheSameBrowserVisit) {
   EXPECT_EQ(Shown(), manager->saves[1]->title);
 }
 
+TEST_F(GardenPreviewTest, TheButtonsOfTheBrowserAndThePreviewStandInTheirPlaces) {
+  const struct {
+    const char* picture;
+    int x, y;
+  } browserButtons[] = {{"up", 825, 130},
+                        {"down", 825, 535},
+                        {"load", 685, 655},
+                        {"cancelMale", 260, 655},
+                        {"view", 478, 655}},
+    previewButtons[] = {{"next", 660, 705}, {"prev", 205, 705}, {"load", 535, 705}, {"cancelMale", 390, 705}};
+  testing_hooks::StartDrawLog();
+  SavesBrowser browser(*manager, "data");
+  browser.Frame();
+  auto log = testing_hooks::TakeDrawLog();
+  for (const auto& b : browserButtons) {
+    const auto draws = DrawsOf(log, "gfx/buttons/" + std::string(b.picture) + ".png");
+    ASSERT_EQ(draws.size(), 1u) << b.picture;
+    EXPECT_EQ(draws[0].x, b.x) << b.picture;
+    EXPECT_EQ(draws[0].y, b.y) << b.picture;
+  }
+  manager->selected = 1;
+  GardenPreview preview(*manager);
+  preview.Frame();
+  log = testing_hooks::TakeDrawLog();
+  for (const auto& b : previewButtons) {
+    const auto draws = DrawsOf(log, "gfx/buttons/" + std::string(b.picture) + ".png");
+    ASSERT_EQ(draws.size(), 1u) << b.picture;
+    EXPECT_EQ(draws[0].x, b.x) << b.picture;
+    EXPECT_EQ(draws[0].y, b.y) << b.picture;
+  }
+}
+
 }  // namespace
