@@ -1,9 +1,10 @@
 // Start-up time: from the platform's start to the first start-screen frame shown, that is
-// the whole start-up (bundle, options, display, loading steps with every registration, user
-// data folder, music) and one frame of the start screen. Each run is a child process of its
-// own, since the start-up creates the program's global objects once per process. Besides the
-// wall time it reports the CPU time of the program's own thread ("thread_cpu_ms") and of the
-// whole process ("process_cpu_ms", with the loading workers and the GL driver's threads).
+// the whole start-up (bundle, options, display, loading steps with every registration, the
+// intro's first frame, user data folder, music) and one frame of the start screen. Each run
+// is a child process of its own, since the start-up creates the program's global objects once
+// per process. Besides the wall time it reports the CPU time of the program's own thread
+// ("thread_cpu_ms") and of the whole process ("process_cpu_ms", with the loading workers and
+// the GL driver's threads).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,9 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
+#include "platform/input.h"
 #include "platform/system.h"
+#include "platform/testing.h"
 #include "screens/start_screen.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +65,10 @@ double CpuSeconds(clockid_t clock) {
   const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   StartPlatform(0, nullptr);
+  // The user skips the intro with a Space during loading: the time runs through the intro's
+  // first frame, drawn but not shown, to the start screen's first frame.
+  testing_hooks::InjectKey(KEY_SPACE, true);
+  testing_hooks::InjectKey(KEY_SPACE, false);
   StartUp();
   sScreen->Frame();
   const StartUpTimes times{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),

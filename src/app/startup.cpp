@@ -19,6 +19,9 @@
 #include "platform/timer.h"
 #include "saves/save_as_box.h"
 #include "saves/saves_manager.h"
+#include "screens/credits.h"
+#include "screens/logo.h"
+#include "screens/options_screen.h"
 #include "screens/start_screen.h"
 #include "shell/cursor.h"
 #include "shell/display.h"
@@ -53,7 +56,7 @@ void CreateGlobals() {
   soundEngine = std::make_shared<TSoundEngine>();
   cursor = std::make_shared<TCursor>();
   help = std::make_shared<THelp>();
-  // credits, the credits screen, is created here once it exists.
+  credits = std::make_shared<TCredits>();
 }
 
 void StartUp() {
@@ -67,7 +70,7 @@ void StartUp() {
   CreateGlobals();
   RegisterResources();
   HideMouse();
-  // The intro logo plays here.
+  Logo();
   CreateUserDataDir();
   SeedRnd(MilliSecs());
   soundEngine->Update(soundVol, musicVol);
@@ -86,11 +89,16 @@ int MainLoop() {
       case 2:
         if (const std::string path = savesMgr->Run("data"); !path.empty()) StartGarden(path);
         break;
-      // 3 options and 5 credits open screens still to come; until then they lead back here.
+      case 3:
+        Options();
+        break;
       case 4:
         _OpenURL(std::string(PELWYN_MAKER_URL) + "/?id=" + portal);
         EndGraphics();
         return 0;
+      case 5:
+        credits->pokaz();
+        break;
       case 6:
         soundEngine->StopMusic();
         EndGraphics();

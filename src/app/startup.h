@@ -3,8 +3,8 @@
 
 // Enters the bundle contents folder, names the application, reads the options, opens the
 // display, creates the global objects and registers the resources while the loading screen
-// counts its 19 steps, makes the user data folder when it is missing and starts the menu
-// music. Call once, after StartPlatform.
+// counts its 19 steps, plays the intro, makes the user data folder when it is missing and
+// starts the menu music. Call once, after StartPlatform.
 void StartUp();
 
 // Shows the start screen again and again and acts on each start choice; returns 0 once the

@@ -1,6 +1,7 @@
-// Sounds over SDL2_mixer: effects are decoded chunks on mixer channels (grown on demand, so
-// any number overlap); looping sounds are streamed as the mixer's one music stream. An effect
-// is decoded on a worker thread from its load on; its first play waits for that.
+// Sounds over SDL2_mixer: every play has a mixer channel of its own (the channels grow on
+// demand, so any number overlap). A decoded sound plays as a chunk; a looping Ogg Vorbis
+// sound plays a silent looping chunk whose every buffer the channel's effect fills from the
+// play's own stream. The channel's volume is set before it starts.
 #include "platform/audio.h"
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -18,19 +21,19 @@
 
 struct SoundData {
   std::string path;
-  std::shared_ptr<platform_internal::SoundDecode> decoding;  // an effect until its first play
-  std::vector<std::uint8_t> samples;                         // an effect's, played by its chunk
+  bool loop = false;
+  std::shared_ptr<const platform_internal::SoundFile> streamed;  // a looping Ogg Vorbis sound's file
+  std::shared_ptr<platform_internal::SoundDecode> decoding;      // any other until its first play
+  std::vector<std::uint8_t> samples;                             // played by the chunk
   Mix_Chunk* chunk = nullptr;
-  Mix_Music* music = nullptr;  // a looping stream
   ~SoundData() {
-    // The chunk only points into the samples, which go after it.
+    // Freeing the chunk halts the channels that play it; the samples go after it.
     if (chunk) Mix_FreeChunk(chunk);
-    if (music) Mix_FreeMusic(music);
   }
 };
 
 struct ChannelData {
-  int mixerChannel = 0;  // kMusicStream for the music stream
+  int mixerChannel = 0;
   unsigned generation = 0;
   int id = 0;  // names the channel in the audio log
   std::string path;
@@ -38,34 +41,47 @@ struct ChannelData {
 
 namespace {
 
-constexpr int kMusicStream = -1;
+// A play's stream on its mixer channel. The effect that reads it is taken off the channel
+// (under the mixer's lock) before the stream goes.
+struct ChannelStream {
+  int mixerChannel;
+  std::unique_ptr<platform_internal::SoundStream> stream;
+  ~ChannelStream() { Mix_UnregisterAllEffects(mixerChannel); }
+};
 
-// What plays on one mixer channel (or the music stream). The generation changes whenever the
-// channel starts another sound, so an old handle can no longer stop or change it; the slot
-// holds the sound so that it plays to its end even when the program lets go of it.
+// What plays on one mixer channel. The generation changes whenever the channel starts another
+// sound, so an old handle can no longer stop or change it; the slot holds the sound so that it
+// plays to its end even when the program lets go of it.
 struct Slot {
   unsigned generation = 0;
   Sound sound;
+  std::unique_ptr<ChannelStream> stream;
 };
 
 std::vector<Slot> channelSlots;
-Slot musicSlot;
 int nextChannelId = 1;
 
 bool audioLogOn = false;
 std::vector<testing_hooks::AudioCall> audioLog;
 
+// What the mixer put out while a test listens; the mixer's thread adds to it.
+std::mutex mixedMutex;
+testing_hooks::MixedSound mixed;
+int mixedChannels = 2;
+
 void LogCall(const char* op, const ChannelData& channel, float volume) {
   if (audioLogOn) audioLog.push_back({op, channel.path, channel.id, volume});
 }
 
-Slot& SlotOf(int mixerChannel) {
-  return mixerChannel == kMusicStream ? musicSlot : channelSlots[mixerChannel];
-}
-
 // The handle still names what plays on its mixer channel.
 bool Current(const ChannelData& channel) {
-  return SlotOf(channel.mixerChannel).generation == channel.generation;
+  return channelSlots[channel.mixerChannel].generation == channel.generation;
+}
+
+int MixerLevel(float volume) {
+  return !(volume > 0) ? 0
+         : volume >= 1 ? MIX_MAX_VOLUME
+                       : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 // A mixer channel with nothing playing; the channels double when all are busy.
@@ -81,17 +97,26 @@ int FreeMixerChannel() {
   return count;
 }
 
-Channel Started(int mixerChannel, const Sound& sound) {
-  Slot& slot = SlotOf(mixerChannel);
-  ++slot.generation;
-  slot.sound = sound;
-  auto channel = std::make_shared<ChannelData>();
-  channel->mixerChannel = mixerChannel;
-  channel->generation = slot.generation;
-  channel->id = nextChannelId++;
-  channel->path = sound->path;
-  LogCall("play", *channel, 1);
-  return channel;
+// The chunk a streamed play loops: silence that the stream's effect overwrites. A plain
+// array, so that it outlives every static object the mixer's thread might still read it after.
+Mix_Chunk* SilentLoop() {
+  static std::uint8_t silence[16384];
+  static Mix_Chunk* chunk = Mix_QuickLoad_RAW(silence, sizeof silence);
+  return chunk;
+}
+
+void FillFromStream(int, void* buffer, int size, void* stream) {
+  static_cast<platform_internal::SoundStream*>(stream)->Fill(static_cast<std::uint8_t*>(buffer), size);
+}
+
+// The mixer's format is 16-bit signed: Mix_OpenAudio allows no other.
+void Listen(void*, Uint8* buffer, int size) {
+  const auto* samples = reinterpret_cast<const Sint16*>(buffer);
+  int loudest = 0;
+  for (int i = 0; i < size / 2; ++i) loudest = std::max(loudest, std::abs(int(samples[i])));
+  std::lock_guard lock(mixedMutex);
+  mixed.frames += size / 2 / mixedChannels;
+  mixed.loudest = std::max(mixed.loudest, loudest);
 }
 
 // The effect's chunk, once its samples are decoded; nullptr when they are empty.
@@ -106,6 +131,34 @@ Mix_Chunk* Chunk(SoundData& sound) {
   return sound.chunk;
 }
 
+// Starts the chunk on a free channel (with the stream's effect on it, for a streamed play).
+Channel Start(const Sound& sound, Mix_Chunk* chunk, std::unique_ptr<platform_internal::SoundStream> stream,
+              float volume) {
+  const int mixerChannel = FreeMixerChannel();
+  if (mixerChannel < 0) return nullptr;
+  Slot& slot = channelSlots[mixerChannel];
+  slot.stream.reset();
+  if (stream) {
+    slot.stream = std::make_unique<ChannelStream>(mixerChannel, std::move(stream));
+    if (!Mix_RegisterEffect(mixerChannel, FillFromStream, nullptr, slot.stream->stream.get())) return nullptr;
+  }
+  Mix_Volume(mixerChannel, MixerLevel(volume));
+  if (Mix_PlayChannel(mixerChannel, chunk, sound->loop ? -1 : 0) < 0) return nullptr;
+  ++slot.generation;
+  slot.sound = sound;
+  auto channel = std::make_shared<ChannelData>();
+  channel->mixerChannel = mixerChannel;
+  channel->generation = slot.generation;
+  channel->id = nextChannelId++;
+  channel->path = sound->path;
+  LogCall("play", *channel, volume);
+  return channel;
+}
+
+bool QueryMixer(platform_internal::MixerFormat& mixer) {
+  return Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels) != 0;
+}
+
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
@@ -117,7 +170,6 @@ bool OpenMixer() {
 
 void platform_internal::OpenAudio() {
   PrepareSampleConversion();
-  Mix_Init(MIX_INIT_OGG);
   if (OpenMixer()) return;
   // A computer without a sound device still loads and "plays" every sound, silently, so the
   // program behaves the same and reports nothing per sound.
@@ -126,67 +178,46 @@ void platform_internal::OpenAudio() {
 }
 
 Sound LoadSound(const std::string& path, int flags) {
+  platform_internal::MixerFormat mixer;
+  const auto file = platform_internal::ReadSoundFile(path);
+  if (!file || !QueryMixer(mixer)) return nullptr;
   auto sound = std::make_shared<SoundData>();
   sound->path = path;
-  if (flags & SOUND_LOOP) {
-    // Streamed: a music track is opened at every start and must not stall the frame.
-    sound->music = Mix_LoadMUS(path.c_str());
-    if (!sound->music) return nullptr;
+  sound->loop = (flags & SOUND_LOOP) != 0;
+  if (sound->loop && file->ogg) {
+    sound->streamed = file;
   } else {
-    platform_internal::MixerFormat mixer;
-    if (!Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels)) return nullptr;
-    sound->decoding = platform_internal::StartSoundDecode(path, mixer);
+    sound->decoding = platform_internal::StartSoundDecode(file, mixer);
     if (!sound->decoding) return nullptr;
   }
   return sound;
 }
 
-Channel PlaySound(const Sound& sound) {
+Channel PlaySound(const Sound& sound, float volume) {
   if (!sound) return nullptr;
-  if (sound->music) {
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
-    if (Mix_PlayMusic(sound->music, -1) != 0) return nullptr;
-    return Started(kMusicStream, sound);
+  if (!sound->streamed) {
+    Mix_Chunk* chunk = Chunk(*sound);
+    return chunk ? Start(sound, chunk, nullptr, volume) : nullptr;
   }
-  Mix_Chunk* chunk = Chunk(*sound);
-  const int mixerChannel = chunk ? FreeMixerChannel() : -1;
-  if (mixerChannel < 0) return nullptr;
-  // The channel keeps the volume of its last sound; a new sound starts at full volume.
-  Mix_Volume(mixerChannel, MIX_MAX_VOLUME);
-  if (Mix_PlayChannel(mixerChannel, chunk, 0) < 0) return nullptr;
-  return Started(mixerChannel, sound);
+  platform_internal::MixerFormat mixer;
+  auto stream = QueryMixer(mixer) ? platform_internal::OpenSoundStream(sound->streamed, mixer) : nullptr;
+  return stream ? Start(sound, SilentLoop(), std::move(stream), volume) : nullptr;
 }
 
 void SetChannelVolume(const Channel& channel, float volume) {
   if (!channel) return;
   LogCall("volume", *channel, volume);
-  if (!Current(*channel)) return;
-  const int level = !(volume > 0) ? 0
-                    : volume >= 1 ? MIX_MAX_VOLUME
-                                  : static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-  if (channel->mixerChannel == kMusicStream) {
-    Mix_VolumeMusic(level);
-  } else {
-    Mix_Volume(channel->mixerChannel, level);
-  }
+  if (Current(*channel)) Mix_Volume(channel->mixerChannel, MixerLevel(volume));
 }
 
 void StopChannel(const Channel& channel) {
   if (!channel) return;
   LogCall("stop", *channel, 0);
-  if (!Current(*channel)) return;
-  if (channel->mixerChannel == kMusicStream) {
-    Mix_HaltMusic();
-    musicSlot.sound.reset();
-  } else {
-    Mix_HaltChannel(channel->mixerChannel);
-  }
+  if (Current(*channel)) Mix_HaltChannel(channel->mixerChannel);
 }
 
 bool ChannelPlaying(const Channel& channel) {
-  if (!channel || !Current(*channel)) return false;
-  return channel->mixerChannel == kMusicStream ? Mix_PlayingMusic() != 0
-                                               : Mix_Playing(channel->mixerChannel) != 0;
+  return channel && Current(*channel) && Mix_Playing(channel->mixerChannel) != 0;
 }
 
 namespace testing_hooks {
@@ -201,6 +232,18 @@ std::vector<AudioCall> TakeAudioLog() { return std::exchange(audioLog, {}); }
 void StopAudioLog() {
   audioLogOn = false;
   audioLog.clear();
+}
+
+void ListenToMixer(bool on) {
+  int channels = 0;
+  if (Mix_QuerySpec(nullptr, nullptr, &channels) && channels > 0) mixedChannels = channels;
+  Mix_SetPostMix(on ? Listen : nullptr, nullptr);
+  TakeMixedSound();
+}
+
+MixedSound TakeMixedSound() {
+  std::lock_guard lock(mixedMutex);
+  return std::exchange(mixed, {});
 }
 
 }  // namespace testing_hooks

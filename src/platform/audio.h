@@ -16,13 +16,15 @@ using Channel = std::shared_ptr<ChannelData>;
 
 constexpr int SOUND_LOOP = 1;
 
-// Ogg Vorbis (or WAV) file; nullptr when it is missing or its header is no such file's.
-// flags SOUND_LOOP: the sound loops when played; looping sounds are streamed from the file,
-// others decoded on a worker thread from the load on (the first play waits for that).
+// Ogg Vorbis (or WAV) file; nullptr when it is missing, no such file, or an Ogg Vorbis file
+// cut short or damaged (the whole file is read and checked at load).
+// flags SOUND_LOOP: the sound loops when played; a looping Ogg Vorbis sound is decoded as it
+// plays, every other sound on a worker thread from the load on (the first play waits for that).
 Sound LoadSound(const std::string& path, int flags = 0);
 
-// Starts the sound on a new channel at full volume; nullptr when nothing could start.
-Channel PlaySound(const Sound& sound);
-void SetChannelVolume(const Channel& channel, float volume); // 0..1; above 1 plays at full
+// Starts the sound on a new channel of its own at the volume (0..1; above 1 plays at full),
+// which holds from its first sample; nullptr when nothing could start.
+Channel PlaySound(const Sound& sound, float volume = 1);
+void SetChannelVolume(const Channel& channel, float volume);  // 0..1; above 1 plays at full
 void StopChannel(const Channel& channel);
 bool ChannelPlaying(const Channel& channel);

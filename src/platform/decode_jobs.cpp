@@ -114,9 +114,9 @@ void DecodeJob::RunUnlessTaken() {
   done_.notify_all();
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes, std::size_t limit) {
+bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
   std::error_code error;
-  const auto size = std::min<std::uintmax_t>(std::filesystem::file_size(path, error), limit);
+  const auto size = std::filesystem::file_size(path, error);
   if (error) return false;
   std::ifstream file(path, std::ios::binary);
   bytes.resize(size);

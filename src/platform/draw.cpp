@@ -126,7 +126,10 @@ void DrawImage(const Image& image, float x, float y, int frame) {
     platform_internal::LogDrawCall(std::move(call));
   }
   if (platform_internal::awaitingPicture) platform_internal::NotePictureDrawn(image->path);
-  platform_internal::Blit(platform_internal::FrameTexture(*image, *cell), nullptr, left, top, width, height);
+  const bool onPixelGrid =
+      state.scaleX == 1 && state.scaleY == 1 && left == std::floor(left) && top == std::floor(top);
+  platform_internal::Blit(platform_internal::FrameTexture(*image, *cell, onPixelGrid), nullptr, left, top,
+                          width, height);
 }
 
 void DrawRect(float x, float y, float width, float height) {

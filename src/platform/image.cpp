@@ -9,7 +9,7 @@
 namespace platform_internal {
 
 // Decodes a picture file and cuts its cells into frames, on a worker thread. The frames stay
-// empty when the body turns out to be corrupt.
+// empty when the pixels cannot be decoded after all.
 class PictureDecode : public DecodeJob {
  public:
   PictureDecode(PictureFile file, int cellW, int cellH, int first, int count, int flags)
@@ -91,8 +91,8 @@ Image MakeImage(std::string path, int width, int height, int flags, int frames) 
   return image;
 }
 
-// Moves the decoded pixels into the frames; a picture whose body was corrupt stays a fully
-// transparent one of its size.
+// Moves the decoded pixels into the frames; a picture whose pixels could not be decoded stays
+// a fully transparent one of its size.
 void TakeDecodedPixels(ImageData& image) {
   if (!image.decoding) return;
   image.decoding->Finish();
@@ -146,13 +146,13 @@ Image StartLoading(const std::string& path, PictureFile file, int cellW, int cel
 
 Image LoadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags) {
   PictureFile file;
-  if (!platform_internal::ReadPictureHeader(path, file)) return nullptr;
+  if (!platform_internal::ReadPictureFile(path, file)) return nullptr;
   return StartLoading(path, std::move(file), cellW, cellH, first, count, flags);
 }
 
 Image LoadImage(const std::string& path, int flags) {
   PictureFile file;
-  if (!platform_internal::ReadPictureHeader(path, file)) return nullptr;
+  if (!platform_internal::ReadPictureFile(path, file)) return nullptr;
   const int width = file.width, height = file.height;
   return StartLoading(path, std::move(file), width, height, 0, 1, flags);
 }
@@ -191,9 +191,12 @@ ImageData::Frame* FindFrame(const Image& image, int frame) {
   return &image->frames[frame];
 }
 
-SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame) {
+SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame, bool onPixelGrid) {
   TakeDecodedPixels(image);
-  return frame.texture.Get(frame.pixels, (image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0);
+  if ((image.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0 && !onPixelGrid) {
+    return frame.linearTexture.Get(frame.pixels, true);
+  }
+  return frame.nearestTexture.Get(frame.pixels, false);
 }
 
 const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame) {

@@ -2,6 +2,7 @@
 // libjpeg's header needs stdio's FILE declared first.
 #include <jpeglib.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "platform/internal/decode_jobs.h"
@@ -61,14 +63,13 @@ struct JpegErrors {
 
 void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
 
-// Warnings (damage libjpeg works around, or the end of a file's start) are counted, not printed.
+// Warnings (damage libjpeg works around) are counted, not printed.
 void JpegMessage(j_common_ptr info, int level) {
   if (level < 0) ++info->err->num_warnings;
 }
 
-// Reads the header and, when `pixels` is given, the whole picture. On a part of the file, a
-// header that runs past its end (libjpeg warns and makes up an end) fails. Kept free of
-// objects with destructors, which must not live across the setjmp.
+// Reads the header and, when `pixels` is given, the whole picture. Kept free of objects with
+// destructors, which must not live across the setjmp.
 bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixels) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
@@ -84,8 +85,7 @@ bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixe
   jpeg_read_header(&info, TRUE);
   width = int(info.image_width);
   height = int(info.image_height);
-  const bool complete = file.whole || errors.manager.num_warnings == 0;
-  if (pixels && complete) {
+  if (pixels) {
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     pixels->rgba.resize(std::size_t(info.output_width) * info.output_height * 4);
@@ -96,19 +96,76 @@ bool ReadJPEG(const PictureFile& file, int& width, int& height, PixmapData* pixe
     jpeg_finish_decompress(&info);
   }
   jpeg_destroy_decompress(&info);
-  return complete;
+  return true;
+}
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+  return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 |
+         bytes[3];
+}
+
+// Every chunk from the header to IEND whole and with its checksum right, so that a file cut
+// short or damaged anywhere fails at its load. What follows IEND is ignored, as decoders do.
+bool PngChunksIntact(const std::vector<unsigned char>& bytes) {
+  bool pixels = false;
+  for (std::size_t at = 8; bytes.size() - at >= 12;) {
+    const std::uint32_t length = BigEndian32(&bytes[at]);
+    if (length > bytes.size() - at - 12) return false;
+    const unsigned char* type = &bytes[at + 4];
+    if (crc32(0, type, 4 + length) != BigEndian32(type + 4 + length)) return false;
+    const std::string_view name(reinterpret_cast<const char*>(type), 4);
+    if (at == 8 && name != "IHDR") return false;
+    if (name == "IEND") return pixels;
+    pixels = pixels || name == "IDAT";
+    at += 12 + length;
+  }
+  return false;
+}
+
+// Where the compressed data that starts at `at` ends: at the next marker (0xFF followed by
+// neither a stuffed 0 nor a restart marker), or at the end of the file.
+std::size_t EndOfScan(const std::vector<unsigned char>& bytes, std::size_t at) {
+  for (;;) {
+    const void* found = std::memchr(bytes.data() + at, 0xFF, bytes.size() - at);
+    if (!found) return bytes.size();
+    at = std::size_t(static_cast<const unsigned char*>(found) - bytes.data()) + 1;
+    if (at == bytes.size()) return at;
+    if (bytes[at] != 0 && (bytes[at] < 0xD0 || bytes[at] > 0xD7)) return at - 1;
+  }
+}
+
+// The segments from the start of the picture to its end marker, each whole: a file cut short
+// fails at its load. Damage inside the compressed data is libjpeg's to work around.
+bool JpegSegmentsIntact(const std::vector<unsigned char>& bytes) {
+  std::size_t at = 2;
+  while (at + 2 <= bytes.size()) {
+    const unsigned marker = bytes[at + 1];
+    if (bytes[at] != 0xFF || marker == 0xFF) {  // stray or fill bytes before a marker
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (marker == 0xD9) return true;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // markers without a segment
+    if (bytes.size() - at < 2) return false;
+    const std::size_t length = std::size_t(bytes[at]) << 8 | bytes[at + 1];
+    if (length < 2 || length > bytes.size() - at) return false;
+    at += length;
+    if (marker == 0xDA) at = EndOfScan(bytes, at);
+  }
+  return false;
 }
 
 bool ReadHeader(PictureFile& file) {
   const auto& bytes = file.bytes;
   if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
     file.format = PictureFile::Format::kPng;
-    return ReadPNGHeader(file);
+    return PngChunksIntact(bytes) && ReadPNGHeader(file);
   }
   if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
     file.format = PictureFile::Format::kJpeg;
     file.hasAlpha = false;
-    return ReadJPEG(file, file.width, file.height, nullptr);
+    return JpegSegmentsIntact(bytes) && ReadJPEG(file, file.width, file.height, nullptr);
   }
   return false;
 }
@@ -136,17 +193,11 @@ bool WriteRows(std::FILE* file, const PixmapData& pixmap, int compression) {
 
 }  // namespace
 
-bool ReadPictureHeader(const std::string& path, PictureFile& file) {
-  file.path = path;
-  return CheckFileHeader(path, file.bytes, [&file](bool whole) {
-    file.whole = whole;
-    return ReadHeader(file);
-  });
+bool ReadPictureFile(const std::string& path, PictureFile& file) {
+  return ReadFileBytes(path, file.bytes) && ReadHeader(file);
 }
 
-bool DecodePixels(PictureFile& file, PixmapData& pixels) {
-  if (!file.whole && !ReadFileBytes(file.path, file.bytes)) return false;
-  file.whole = true;
+bool DecodePixels(const PictureFile& file, PixmapData& pixels) {
   const bool decoded = file.format == PictureFile::Format::kPng
                            ? DecodePNG(file, pixels)
                            : ReadJPEG(file, pixels.width, pixels.height, &pixels);

@@ -12,7 +12,7 @@
 Pixmap LoadPixmap(const std::string& path) {
   platform_internal::PictureFile file;
   auto pixmap = std::make_shared<PixmapData>();
-  if (!platform_internal::ReadPictureHeader(path, file) || !platform_internal::DecodePixels(file, *pixmap)) {
+  if (!platform_internal::ReadPictureFile(path, file) || !platform_internal::DecodePixels(file, *pixmap)) {
     return nullptr;
   }
   return pixmap;

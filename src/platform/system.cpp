@@ -75,13 +75,34 @@ void StartBrowser(const std::string& url) {
   posix_spawn_file_actions_destroy(&actions);
 }
 
+bool Set(const char* value) { return value && *value; }
+
+// Without a display SDL falls back on a video driver that shows nothing, and the program would
+// run unseen. Only a driver asked for by name (tests ask for "offscreen") may be such a one.
+void RequireAVisibleDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (Set(std::getenv("SDL_VIDEODRIVER")) || !driver) return;
+  if (std::string(driver) != "offscreen" && std::string(driver) != "dummy") return;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string display = Set(x11) ? x11 : Set(wayland) ? wayland : "";
+  RuntimeError(
+      display.empty()
+          ? "Unable to set display mode: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+          : "Unable to set display mode: the display \"" + display + "\" cannot be opened");
+}
+
 }  // namespace
 
 void StartPlatform(int, char**) {
   EnterBundleFolder();
+  // Ctrl-C and SIGTERM end the program as they end any other; SDL would turn them into a close
+  // request, which only some screens look at.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     RuntimeError(std::string("Unable to start the window system: ") + SDL_GetError());
   }
+  RequireAVisibleDisplay();
   // Audio separately: a failing sound device must not take the display down with it.
   platform_internal::OpenAudio();
   SDL_StartTextInput();

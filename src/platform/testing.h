@@ -37,8 +37,8 @@ namespace testing_hooks {
 
 // Clock
 void UseVirtualClock(bool on);
-void AdvanceClock(double milliseconds); // virtual clock only
-void SetClock(int milliseconds);        // virtual clock only
+void AdvanceClock(double milliseconds);  // virtual clock only
+void SetClock(int milliseconds);         // virtual clock only
 
 // Notices: while captured, Notify records the text instead of showing a box.
 void CaptureNotices(bool on);
@@ -62,32 +62,41 @@ void InjectCloseRequest();
 // Draw log: every drawing call with the state it used, with or without an open display
 // (a picture that is none, or a frame it does not have, draws nothing and is not logged).
 struct DrawCall {
-  std::string op;    // "image", "rect", "text", "cls"
-  std::string image; // picture path, for "image"
+  std::string op;     // "image", "rect", "text", "cls"
+  std::string image;  // picture path, for "image"
   int frame = 0;
-  float x = 0, y = 0;     // position passed to the call
-  float width = 0, height = 0; // rect size as passed; the drawn picture's or text's size after scaling
+  float x = 0, y = 0;           // position passed to the call
+  float width = 0, height = 0;  // rect size as passed; the drawn picture's or text's size after scaling
   float scaleX = 1, scaleY = 1;
   float alpha = 1;
-  int red = 255, green = 255, blue = 255; // the colour; for "cls" the clear colour
+  int red = 255, green = 255, blue = 255;  // the colour; for "cls" the clear colour
   int blend = 0;
   std::string text;  // for "text"
   std::string font;  // font path and size "path@size", "" for the built-in font
 };
 void StartDrawLog();
-std::vector<DrawCall> TakeDrawLog(); // returns and clears; logging goes on
+std::vector<DrawCall> TakeDrawLog();  // returns and clears; logging goes on
 void StopDrawLog();
 
 // Audio log: one entry per started sound, volume change and stop.
 struct AudioCall {
-  std::string op;   // "play", "volume", "stop"
-  std::string path; // the sound's file
-  int channel = 0;  // a number identifying the channel
-  float volume = 0;
+  std::string op;    // "play", "volume", "stop"
+  std::string path;  // the sound's file
+  int channel = 0;   // a number identifying the channel
+  float volume = 0;  // for "play" the volume the sound starts at
 };
 void StartAudioLog();
 std::vector<AudioCall> TakeAudioLog();
 void StopAudioLog();
+
+// What the mixer put out while listening, since the last take: sample frames mixed and the
+// loudest sample (0 to 32768).
+struct MixedSound {
+  long frames = 0;
+  int loudest = 0;
+};
+void ListenToMixer(bool on);
+MixedSound TakeMixedSound();
 
 // Replaces the display's mode list.
 struct GraphicsMode {
@@ -106,4 +115,4 @@ long DecodesRun();
 // Number of flips since start-up.
 long FrameCount();
 
-} // namespace testing_hooks
+}  // namespace testing_hooks

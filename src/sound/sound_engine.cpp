@@ -11,12 +11,6 @@ constexpr double kLevelThreshold = 0.05f;
 
 void NotFound(const std::string& name) { Notify("Nie mozna znalesc dzwieku " + name); }
 
-// Starts the sound on a channel of its own; the channel is not kept, so the clip plays to its end.
-void PlayOnce(const Sound& sound, float volume) {
-  if (!sound) return;
-  SetChannelVolume(PlaySound(sound), volume);
-}
-
 // Registered names compare exactly and the first registered entry wins.
 template <typename T>
 std::shared_ptr<T> FindByName(const std::vector<std::shared_ptr<T>>& list, const std::string& name) {
@@ -59,7 +53,8 @@ std::shared_ptr<TGameSoundPack> TGameSoundPack::Create(const std::string& dir, c
 
 int TGameSoundPack::Play(float volume) {
   if (sounds.empty()) return 0;
-  PlayOnce(sounds[Rand(0, static_cast<int>(sounds.size()) - 1)], volume);
+  // On a channel of its own that is not kept, so the clip plays to its end.
+  PlaySound(sounds[Rand(0, static_cast<int>(sounds.size()) - 1)], volume);
   return 0;
 }
 
@@ -91,7 +86,7 @@ int TSoundEngine::AddSoundPack(const std::string& dir, const std::string& name) 
 int TSoundEngine::PlaySfx(const std::string& name) {
   if (sfxEnabled == 0 || sfxVolume == 0.0f) return 0;
   if (auto effect = FindByName(sfxList, name)) {
-    PlayOnce(effect->sound, sfxVolume);
+    PlaySound(effect->sound, sfxVolume);
   } else {
     NotFound(name);
   }
@@ -108,10 +103,7 @@ int TSoundEngine::PlayMusic(const std::string& name) {
   Sound track = LoadSound(music->path, SOUND_LOOP);
   if (!track) Notify("Nie mozna zaladowac " + music->path);
   StopChannel(musicChannel);
-  if (track) {
-    musicChannel = PlaySound(track);
-    SetChannelVolume(musicChannel, musicVolume);
-  }
+  if (track) musicChannel = PlaySound(track, musicVolume);
   return 0;
 }
 

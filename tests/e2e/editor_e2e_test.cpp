@@ -72,6 +72,11 @@ Script& PlantFlower(Script& s, int x, int y) {
   return s.Click(kFlowerGroupX, kFlowerGroupY).Click(kFlowerItemX, kFlowerItemY).Click(x, y).Wait(2);
 }
 
+// Back to menu, and yes to the save question: the name box opens.
+Script& IntoNameBox(Script& s) {
+  return s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+}
+
 Script& ExitFromStartScreen(Script& s) { return s.Await(kStartScreen).Click(kExitX, kExitY); }
 
 void ExpectExited(const ProgramResult& r) {
@@ -84,7 +89,7 @@ TEST_F(EditorTest, ANewGardenIsSavedUnderItsTypedTitle) {
   s.Click(kNewGardenX, kNewGardenY).Await(kChooser);
   s.Key(37).Wait(40).Capture("chooser.png").Key(13).Await(kEditor);  // previous: the park
   PlantFlower(s, 512, 400);
-  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+  IntoNameBox(s);
   s.Type("Ros5e!s").Char(8).Char(8).Type("es").Capture("name.png").Key(13);
   ExitFromStartScreen(s);
   const auto r = Run(s);
@@ -120,14 +125,14 @@ TEST_F(EditorTest, TheClearQuestionEmptiesOnYesAndKeepsOnNo) {
   PlantFlower(s, 500, 450);
   s.Click(kCleanX, kCleanY).Await(kClearQuestion).Click(kClearNoX, kSaveButtonsY).Wait(3);
   PlantFlower(s, 600, 450);
-  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+  IntoNameBox(s);
   s.Type("Kept").Click(kNameOkX, kNameOkY);
   // A second garden: cleared before saving.
   s.Await(kStartScreen);
   IntoEditor(s);
   PlantFlower(s, 500, 450);
   s.Click(kCleanX, kCleanY).Await(kClearQuestion).Click(kClearYesX, kSaveButtonsY).Wait(3);
-  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+  IntoNameBox(s);
   s.Type("Empty").Key(13);
   ExitFromStartScreen(s);
   const auto r = Run(s);
@@ -141,12 +146,13 @@ TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlo
   Script s;
   IntoEditor(s);
   PlantFlower(s, 600, 600);
+  s.Click(946, 535).Click(300, 620);                    // a group icon puts the flower brush away
   s.Click(946, 613).Click(72, 452);                     // the stone paths, brush 44
   s.Move(400, 450).Wait(2).Click(400, 450, 2).Wait(2);  // turned: 48
   s.Click(400, 450).Click(700, 450).Wait(2);            // 48, then its next variant 49
   s.Click(946, 535).Click(83, 435).Click(400, 450);     // a gnome (brush 1) on the path
   s.Click(925, 308).Click(112, 387).Click(600, 570);    // a fountain (brush 5) over the flower's foot
-  s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveYesX, kSaveButtonsY).Wait(2);
+  IntoNameBox(s);
   s.Type("Paths").Key(13);
   ExitFromStartScreen(s);
   const auto r = Run(s);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "support/paths.h"
 #include "support/pictures.h"
@@ -50,7 +51,8 @@ std::vector<std::string> OnStartScreen(const std::vector<std::string>& lines) {
 // The keys on the start screen, one every other frame.
 std::vector<std::string> Keys(const std::vector<int>& keys) {
   std::vector<std::string> lines;
-  for (size_t i = 0; i < keys.size(); ++i) lines.push_back(Line(1 + 2 * int(i), "key " + std::to_string(keys[i])));
+  for (size_t i = 0; i < keys.size(); ++i)
+    lines.push_back(Line(1 + 2 * int(i), "key " + std::to_string(keys[i])));
   return OnStartScreen(lines);
 }
 
@@ -89,9 +91,7 @@ TEST_F(ProgramTest, FirstStartMakesTheUserDataFolderOnceFromTheBundle) {
   EXPECT_EQ(second.out, "");
 }
 
-TEST_F(ProgramTest, UpThenReturnExits) {
-  ExpectExit(Run(Keys({38, 13})), 0);
-}
+TEST_F(ProgramTest, UpThenReturnExits) { ExpectExit(Run(Keys({38, 13})), 0); }
 
 TEST_F(ProgramTest, MoreGamesOpensTheMakersPageAndExits) {
   const auto result = Run(Keys({40, 40, 40, 40, 13}));
@@ -133,7 +133,36 @@ TEST_F(ProgramTest, StartScreenShowsSkySceneryAndPanel) {
   }
 }
 
-TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindow) {
+// Outside the tests, which ask for the offscreen driver by name, a display that cannot be
+// shown must not leave the program running unseen.
+TEST_F(ProgramTest, WithoutADisplayTheProgramAndItsSetUpScriptEndAtOnceSayingSo) {
+  const struct {
+    const char* label;
+    std::string program;
+    std::optional<std::string> display;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"no display", "", std::nullopt, 255, "Unable to set display mode: there is no display"},
+      {"a display with no server", "", ":4711", 255, "Unable to set display mode: the display \":4711\""},
+      {"set-up script", ScriptPath("setup-and-run"), std::nullopt, 1, "No display found"},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run;
+    run.home = home.path();
+    run.script = ToStartScreen();
+    run.program = c.program;
+    run.environment = {
+        {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"DISPLAY", c.display}};
+    run.timeoutSeconds = 20;
+    const auto result = RunProgram(run, work.path());
+    ExpectExit(result, c.status);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.label << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.label;
+  }
+}
+
+TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindowAndOtherwiseFullScreen) {
   // Without the pointer picture the notice shows the difference: a window shows it and
   // goes on, full screen cannot show it and stops.
   const std::string program = BundleWithout(work / "bundle", {"gfx/coursors/kursorMain.png"});
@@ -142,10 +171,22 @@ TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindow) {
   ExpectExit(windowed, 0);
   EXPECT_EQ(windowed.log, std::vector<std::string>{"notice: Nie mozna zaladowac kursora"});
 
-  WriteOptionsFile(1);
-  const auto full = Run(ToStartScreen(), "800x600x32", program);
-  ExpectExit(full, 255);
-  EXPECT_NE(full.err.find("GUI unavailable in fullscreen mode"), std::string::npos) << full.err;
+  for (const int full : {1, 2}) {
+    WriteOptionsFile(full);
+    const auto result = Run(ToStartScreen(), "800x600x32", program);
+    ExpectExit(result, 255);
+    EXPECT_NE(result.err.find("GUI unavailable in fullscreen mode"), std::string::npos)
+        << full << ": " << result.err;
+  }
+}
+
+// The main loop forgets the keys of the screen that returned: a Return pressed with the click
+// that picked the credits does not pick the button under the pointer on the next start screen.
+TEST_F(ProgramTest, KeysPendingWhenAScreenReturnsDoNotCountOnTheNextStartScreen) {
+  const auto result = Run(OnStartScreen({Line(1, "move 500 576"), Line(3, "down 1"), Line(3, "key 13"),
+                                         Line(4, "up 1"), Line(4, "move 500 501"), Line(40, "close")}));
+  ExpectExit(result, 0);
+  EXPECT_EQ(result.log, std::vector<std::string>{}) << "the more-games button was not picked";
 }
 
 }  // namespace

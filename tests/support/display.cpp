@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "support/platform_once.h"
 
 void DisplayTest::SetUp() {
@@ -18,6 +19,8 @@ void DisplayTest::TearDown() {
   EndGraphics();
   testing_hooks::UseVirtualClock(false);
 }
+
+Rgba CanvasPixel(int x, int y) { return PixelAt(GrabPixmap(x, y, 1, 1), 0, 0); }
 
 std::vector<testing_hooks::DrawCall> DrawsOf(const std::vector<testing_hooks::DrawCall>& log,
                                              const std::string& suffix) {

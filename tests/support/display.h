@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "platform/testing.h"
+#include "support/pictures.h"
 
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 };
+
+// A pixel of the open display's canvas.
+Rgba CanvasPixel(int x, int y);
 
 // The logged drawings of pictures whose path ends with `suffix`.
 std::vector<testing_hooks::DrawCall> DrawsOf(const std::vector<testing_hooks::DrawCall>& log,

@@ -3,24 +3,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
-#include "platform/pixmap.h"
+#include "support/pictures.h"
 
 namespace fs = std::filesystem;
 
 void WriteAlphaPng(const std::string& path, int width, int height,
                    const std::function<std::uint8_t(int x, int y)>& alpha) {
-  auto pixmap = std::make_shared<PixmapData>();
-  pixmap->width = width;
-  pixmap->height = height;
-  pixmap->rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+  const Pixmap pixmap = SolidPixmap(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      pixmap->rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = alpha(x, y);
+    for (int x = 0; x < width; ++x) SetPixel(pixmap, x, y, {255, 255, 255, alpha(x, y)});
   }
-  fs::create_directories(fs::path(path).parent_path());
-  if (!SavePixmapPNG(pixmap, path, 1)) throw std::runtime_error("cannot write " + path);
+  WritePng(path, pixmap);
 }
 
 namespace {

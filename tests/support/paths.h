@@ -1,8 +1,11 @@
-// Where the tests find the built bundle, the program and their fixtures.
+// Where the tests find the built bundle, the program, the developer scripts and their fixtures.
 #pragma once
 
 #include <string>
 
-inline std::string BundleDir() { return PELWYN_BUNDLE_DIR; }
-inline std::string ProgramPath() { return PELWYN_PROGRAM; }
-inline std::string FixturesDir() { return PELWYN_FIXTURES_DIR; }
+std::string BundleDir();
+std::string ProgramPath();
+std::string ScriptPath(const std::string& name);  // a script of scripts/, e.g. "setup-and-run"
+std::string FixturesDir();
+// The font the game ships, as the asset generator made it.
+std::string BundleFont();

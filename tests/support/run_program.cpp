@@ -47,6 +47,13 @@ std::vector<std::string> Lines(const std::string& text) {
   } else {
     setenv("PELWYN_MODES", run.modes.c_str(), 1);
   }
+  for (const auto& [name, value] : run.environment) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
   if (!std::freopen((workDir + "/stdout.txt").c_str(), "w", stdout) ||
       !std::freopen((workDir + "/stderr.txt").c_str(), "w", stderr)) {
     _exit(126);

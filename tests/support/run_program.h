@@ -3,7 +3,9 @@
 // the test log. Collects what came out.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/pixmap.h"
@@ -14,6 +16,9 @@ struct ProgramRun {
   std::string modes;                // PELWYN_MODES, "" to leave the display's own list
   std::string program;              // the program to start; "" for the built one
   int timeoutSeconds = 60;          // killed after this, reported as timed out
+  // Set over the harness's own variables (an empty value unsets one), e.g. to take the
+  // display away.
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment;
 };
 
 struct ProgramResult {

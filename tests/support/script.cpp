@@ -40,6 +40,10 @@ Script& Script::Up(int button) { return Add("up " + std::to_string(button)); }
 
 Script& Script::Key(int key) { return Add("key " + std::to_string(key)); }
 
+Script& Script::HoldKey(int key) { return Add("keydown " + std::to_string(key), 0); }
+
+Script& Script::ReleaseKey(int key) { return Add("keyup " + std::to_string(key)); }
+
 Script& Script::Type(const std::string& text) {
   return Add("type " + text, 1 + static_cast<int>(text.size()));
 }

@@ -20,6 +20,9 @@ class Script {
   Script& Down(int button = 1);
   Script& Up(int button = 1);
   Script& Key(int key);
+  // The key goes down now and stays held until released; a held key counts in every frame.
+  Script& HoldKey(int key);
+  Script& ReleaseKey(int key);
   Script& Type(const std::string& text);
   Script& Char(int code);
   Script& Capture(const std::string& file);  // "$WORK/<file>"

@@ -27,6 +27,10 @@ std::string TempDir::Write(const std::string& relative, const std::string& bytes
   return path;
 }
 
+std::string TempDir::Write(const std::string& relative, const std::vector<unsigned char>& bytes) const {
+  return Write(relative, std::string(bytes.begin(), bytes.end()));
+}
+
 ScopedCurrentDir::ScopedCurrentDir(const std::string& dir) : previous_(fs::current_path().string()) {
   fs::current_path(dir);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // A new empty folder under the system's temp folder, removed with everything in it.
 class TempDir {
@@ -18,6 +19,7 @@ class TempDir {
   std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
   // Writes the bytes to the file (missing parent folders created) and returns its path.
   std::string Write(const std::string& relative, const std::string& bytes) const;
+  std::string Write(const std::string& relative, const std::vector<unsigned char>& bytes) const;
 
  private:
   std::string path_;

@@ -1,7 +1,7 @@
 // What a picture handle holds: the frames' CPU pixels (for collisions and re-uploads), their
-// textures and their solid-pixel masks (made on the first collision test). A loaded picture
-// knows its size and frame count at once; its pixels come from a decoding job, which
-// whatever needs them first finishes.
+// textures (one for each sampling a frame was drawn with) and their solid-pixel masks (made on
+// the first collision test). A loaded picture knows its size and frame count at once; its
+// pixels come from a decoding job, which whatever needs them first finishes.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,8 @@ class PictureDecode;
 struct ImageData {
   struct Frame {
     PixmapData pixels;
-    platform_internal::CachedTexture texture;
+    platform_internal::CachedTexture linearTexture;
+    platform_internal::CachedTexture nearestTexture;
     std::unique_ptr<platform_internal::BitMask> mask;
   };
 
@@ -38,8 +39,10 @@ namespace platform_internal {
 
 // nullptr for none or a frame out of range.
 ImageData::Frame* FindFrame(const Image& image, int frame);
-// Both wait for the picture's pixels.
-SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame);
+// Both wait for the picture's pixels. A filtered picture is sampled linearly unless it is drawn
+// unscaled on whole pixels (`onPixelGrid`): there linear sampling gives each texel's own
+// colour, which nearest sampling gives too, at a fraction of a software renderer's cost.
+SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame, bool onPixelGrid);
 const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame);
 
 }  // namespace platform_internal

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/globals.h"
@@ -34,16 +35,13 @@ TEST(StartUpTest, EndsWithTheMenuMusicPlayingAtHalfTheMusicVolume) {
   EXPECT_FLOAT_EQ(soundEngine->sfxVolume, 0.5f);
   EXPECT_FLOAT_EQ(soundEngine->musicVolume, 0.4f);
   EXPECT_TRUE(ChannelPlaying(soundEngine->musicChannel));
-  // The menu track is the last sound started, and its channel is set to the music volume.
+  // The menu track is the last sound started, and it starts at the music volume.
   const auto log = testing_hooks::TakeAudioLog();
-  int musicChannel = 0;
-  float musicChannelVolume = -1;
-  for (const auto& call : log) {
-    if (call.op == "play") musicChannel = call.path == "sfx/music1.ogg" ? call.channel : 0;
-    if (call.op == "volume" && call.channel == musicChannel) musicChannelVolume = call.volume;
-  }
-  EXPECT_NE(musicChannel, 0);
-  EXPECT_FLOAT_EQ(musicChannelVolume, 0.4f);
+  const auto lastPlay =
+      std::find_if(log.rbegin(), log.rend(), [](const auto& call) { return call.op == "play"; });
+  ASSERT_NE(lastPlay, log.rend());
+  EXPECT_EQ(lastPlay->path, "sfx/music1.ogg");
+  EXPECT_FLOAT_EQ(lastPlay->volume, 0.4f);
 
   testing_hooks::StopAudioLog();
   testing_hooks::CaptureNotices(false);

@@ -84,9 +84,9 @@ TEST_F(ChooserTest, AChangeCoversSwitchesAndUncoversWhileKeysWaitForIt) {
   ASSERT_NE(end, covers.end());
   EXPECT_TRUE(std::is_sorted(top, end, std::greater<float>()));
   EXPECT_TRUE(std::all_of(end, covers.end(), [](float c) { return c == -1.0f; }));
-  // Each phase takes about a quarter of a second at 60 frames a second.
-  EXPECT_GE(at, 10u);
-  EXPECT_LE(at, 20u);
+  // The cover reaches 1 after about a quarter of a second at 60 frames a second.
+  EXPECT_GE(at, 15u);
+  EXPECT_LE(at, 17u);
 }
 
 TEST_F(ChooserTest, StepsWrapAroundTheRegisteredScenes) {

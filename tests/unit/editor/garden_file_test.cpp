@@ -155,6 +155,14 @@ TEST_F(GardenFileTest, MissingOrShortFilesKeepTheSceneAndShowVariantZero) {
     EXPECT_EQ(bgManager->grass, 0);
     EXPECT_TRUE(g->objects.empty());
   }
+  // The variant shown is loaded again all the same.
+  bgManager->SetGrass(2, 0);
+  const Image shown = bgManager->image;
+  WriteAll(Data("same.sav"), "S\r\nno such scene\r\n2\r\n");
+  g->LoadObjects(Data("same.sav"));
+  EXPECT_EQ(bgManager->grass, 2);
+  EXPECT_NE(bgManager->image, shown);
+
   WriteAll(Data("grass.sav"), "G\r\ngfx/backgrounds/park\r\n7\r\n");
   g->LoadObjects(Data("grass.sav"));
   EXPECT_EQ(testing_hooks::TakeNotices(), std::vector<std::string>{"Trawsko musi miec numery od 0 do 2"});

@@ -84,6 +84,13 @@ TEST_F(GardenTest, RightClickTurnsAGroundPieceAndPutsOtherBrushesAway) {
     int id, after;
   } cases[] = {{kGroundId, kGroundTurnedId}, {kFlowerId, 0}, {kTreeId, 0}, {kGnomeId, 0}, {kFountainId, 0}};
   MoveTo(kCentre, kCentre);
+  // A right click with no brush is used up there and then: it never reaches a later brush.
+  Press(2);
+  Release(2);
+  g->StateCheck();
+  palette->selectBrush(kFlowerId);
+  EXPECT_EQ(g->StateCheck(), 0);
+  EXPECT_EQ(palette->current->id, kFlowerId);
   for (const auto& c : cases) {
     palette->selectBrush(c.id);
     Press(2);

@@ -117,6 +117,26 @@ TEST_F(DialogsTest, PressesThatAnswerNothingLeaveTheQuestionOpen) {
   }
 }
 
+// The held button answers, not a fresh press: a press made beside the buttons (and already
+// counted as a hit by then) answers as soon as the pointer slides onto one.
+TEST_F(DialogsTest, PressSlidingOntoAButtonAnswersAsItArrives) {
+  const struct {
+    int id;
+    int x, y;
+    int answer;
+  } cases[] = {{1, 350, 305, 1}, {1, 475, 305, -1}, {2, 580, 305, -2}};
+  for (const auto& c : cases) {
+    list->ShowDialog(c.id);
+    Move(300, 200);
+    testing_hooks::InjectMouseButton(1, true);
+    EXPECT_EQ(list->Check(), 0) << "the panel away from the buttons";
+    EXPECT_EQ(MouseHit(1), 1);
+    Move(c.x, c.y);
+    EXPECT_EQ(list->Check(), c.answer);
+    testing_hooks::InjectMouseButton(1, false);
+  }
+}
+
 // The yes button of the save question covers x 348 to 438 and y 303 to 368.
 TEST_F(DialogsTest, ButtonTestIsAFiveByFiveSquareRightAndBelowTheMouse) {
   const struct {

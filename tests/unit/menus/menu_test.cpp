@@ -220,22 +220,25 @@ TEST_F(MenuTest, DrawPutsTheUnderlayBeneathTheFrameOfTheHoverState) {
   TMainMenu menu;
   menu.addSubMenu(900, 100, kCell, kCell, threeFrames, 0, 1);
   menu.addSubMenuItem(10, 100, kCell, kCell, threeFrames, 5, 1);  // panel closed: not drawn
-  menu.subMenus[0]->button->hover = 1;
-  SetBlend(SOLIDBLEND);
-  SetAlpha(0.25f);
-  testing_hooks::StartDrawLog();
-  menu.Draw();
-  const auto calls = testing_hooks::TakeDrawLog();
-  testing_hooks::StopDrawLog();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].frame, 2);
-  EXPECT_EQ(calls[1].frame, 1);
-  for (const auto& call : calls) {
-    EXPECT_EQ(call.image, threeFrames);
-    EXPECT_EQ(call.x, 900);
-    EXPECT_EQ(call.y, 100);
-    EXPECT_EQ(call.blend, ALPHABLEND);
-    EXPECT_FLOAT_EQ(call.alpha, 1.0f);
+  for (const int hover : {0, 1}) {
+    SCOPED_TRACE(hover);
+    menu.subMenus[0]->button->hover = hover;
+    SetBlend(SOLIDBLEND);
+    SetAlpha(0.25f);
+    testing_hooks::StartDrawLog();
+    menu.Draw();
+    const auto calls = testing_hooks::TakeDrawLog();
+    testing_hooks::StopDrawLog();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].frame, 2);
+    EXPECT_EQ(calls[1].frame, hover);
+    for (const auto& call : calls) {
+      EXPECT_EQ(call.image, threeFrames);
+      EXPECT_EQ(call.x, 900);
+      EXPECT_EQ(call.y, 100);
+      EXPECT_EQ(call.blend, ALPHABLEND);
+      EXPECT_FLOAT_EQ(call.alpha, 1.0f);
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <random>
 
-#include "graphics_fixture.h"
+#include "platform/draw.h"
 #include "platform/image.h"
+#include "support/pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ class Collisions : public ::testing::Test {
   void TearDown() override { SetScale(1, 1); }
 
   Image Picture(const Pixmap& pixmap) {
-    return LoadImage(scratch_.Png("p" + std::to_string(n_++) + ".png", pixmap), 0);
+    return LoadImage(WritePng(scratch_ / ("p" + std::to_string(n_++) + ".png"), pixmap), 0);
   }
 
   // A picture with an opaque block (columns left..right, rows top..bottom), the rest clear.
@@ -37,7 +39,7 @@ class Collisions : public ::testing::Test {
     return CollideRect(mouseX - 5.0f, mouseY - 5.0f, 10, 10, 1, 0);
   }
 
-  ScratchFolder scratch_;
+  TempDir scratch_;
   int n_ = 0;
 };
 
@@ -132,11 +134,10 @@ bool Reference(const Pixmap& a, double ax, double ay, const Pixmap& b, double bx
   auto meet = [](double a0, double a1, double b0, double b1) { return a0 < b1 && b0 < a1; };
   for (int j = 0; j < a->height; ++j) {
     for (int i = 0; i < a->width; ++i) {
-      if (PixelOf(a, i, j)[3] < 128) continue;
+      if (PixelAt(a, i, j).a < 128) continue;
       for (int l = 0; l < b->height; ++l) {
         for (int k = 0; k < b->width; ++k) {
-          if (PixelOf(b, k, l)[3] >= 128 &&
-              meet(ax + i * s, ax + (i + 1) * s, bx + k * s, bx + (k + 1) * s) &&
+          if (PixelAt(b, k, l).a >= 128 && meet(ax + i * s, ax + (i + 1) * s, bx + k * s, bx + (k + 1) * s) &&
               meet(ay + j * s, ay + (j + 1) * s, by + l * s, by + (l + 1) * s)) {
             return true;
           }

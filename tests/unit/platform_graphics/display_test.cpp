@@ -1,8 +1,15 @@
-#include "graphics_fixture.h"
+#include "platform/display.h"
+
+#include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/internal/canvas_view.h"
+#include "platform/pixmap.h"
 #include "platform/testing.h"
+#include "support/display.h"
+#include "support/paths.h"
+#include "support/pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -11,9 +18,9 @@ TEST(Display, ModeListCanBeReplaced) {
   ASSERT_EQ(CountGraphicsModes(), 2);
   int width, height, depth, hertz;
   GetGraphicsMode(1, width, height, depth, hertz);
-  EXPECT_EQ((Rgba{width, height, depth, hertz}), (Rgba{1024, 768, 32, 75}));
+  EXPECT_EQ(std::vector<int>({width, height, depth, hertz}), std::vector<int>({1024, 768, 32, 75}));
   GetGraphicsMode(2, width, height, depth, hertz);
-  EXPECT_EQ((Rgba{width, height, depth, hertz}), (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(std::vector<int>({width, height, depth, hertz}), std::vector<int>({0, 0, 0, 0}));
 }
 
 TEST(Display, WindowAndFullScreenOpenTheCanvasAndCloseCleanly) {
@@ -60,18 +67,21 @@ TEST(Display, WithoutADisplayWindowAndCanvasPixelsAreTheSame) {
   EXPECT_EQ(y, 34);
 }
 
-class Canvas : public DisplayTest {};
+class Canvas : public DisplayTest {
+ protected:
+  TempDir scratch_;
+};
 
 TEST_F(Canvas, SavedCanvasHoldsTheLastFlippedFrame) {
   SetClsColor(90, 60, 30);
   Cls();
   Flip(0);
-  ASSERT_TRUE(platform_internal::SaveCanvasPNG(scratch_.File("frame.png")));
-  Pixmap saved = LoadPixmap(scratch_.File("frame.png"));
+  ASSERT_TRUE(platform_internal::SaveCanvasPNG(scratch_ / "frame.png"));
+  Pixmap saved = LoadPixmap(scratch_ / "frame.png");
   ASSERT_NE(saved, nullptr);
   EXPECT_EQ(saved->width, 1024);
   EXPECT_EQ(saved->height, 768);
-  EXPECT_EQ(PixelOf(saved, 1023, 767), (Rgba{90, 60, 30, 255}));
+  EXPECT_EQ(PixelAt(saved, 1023, 767), (Rgba{90, 60, 30, 255}));
 }
 
 TEST_F(Canvas, EveryFlipCountsAFrame) {

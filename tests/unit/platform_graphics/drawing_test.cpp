@@ -1,7 +1,13 @@
-#include "graphics_fixture.h"
+#include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 #include "platform/testing.h"
+#include "support/display.h"
+#include "support/paths.h"
+#include "support/pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -9,15 +15,17 @@ class Drawing : public DisplayTest {
  protected:
   // A picture of one colour, sampled by the nearest pixel unless told otherwise.
   Image Solid(int width, int height, Rgba colour, int flags = 0) {
-    return LoadImage(scratch_.Png("solid.png", SolidPixmap(width, height, colour)), flags);
+    return LoadImage(WritePng(scratch_ / "solid.png", SolidPixmap(width, height, colour)), flags);
   }
 
   // Clears to `background` and draws with alpha blending from a clean state.
   void Background(Rgba background) {
-    SetClsColor(background[0], background[1], background[2]);
+    SetClsColor(background.r, background.g, background.b);
     Cls();
     SetBlend(ALPHABLEND);
   }
+
+  TempDir scratch_;
 };
 
 TEST_F(Drawing, BlendModesCombinePictureAlphaAndColourWithTheCanvas) {
@@ -85,10 +93,10 @@ TEST_F(Drawing, PicturesScaleAboutTheirHandle) {
     SetScale(c.scale, c.scale);
     DrawImage(picture, 100, 100);
     SetScale(1, 1);
-    EXPECT_EQ(CanvasPixel(c.left - 1, c.left)[0], 0);
-    EXPECT_EQ(CanvasPixel(c.left, c.left)[0], 255);
-    EXPECT_EQ(CanvasPixel(c.right, c.right)[0], 255);
-    EXPECT_EQ(CanvasPixel(c.right + 1, c.right)[0], 0);
+    EXPECT_EQ(CanvasPixel(c.left - 1, c.left).r, 0);
+    EXPECT_EQ(CanvasPixel(c.left, c.left).r, 255);
+    EXPECT_EQ(CanvasPixel(c.right, c.right).r, 255);
+    EXPECT_EQ(CanvasPixel(c.right + 1, c.right).r, 0);
   }
 }
 
@@ -96,12 +104,12 @@ TEST_F(Drawing, FractionalPositionsAreKeptWhenFiltered) {
   // Black and white halves: half a pixel to the right, the pixel between them turns grey.
   auto pixmap = SolidPixmap(2, 1, {0, 0, 0, 255});
   SetPixel(pixmap, 1, 0, {255, 255, 255, 255});
-  Image picture = LoadImage(scratch_.Png("halves.png", pixmap), FILTEREDIMAGE);
+  Image picture = LoadImage(WritePng(scratch_ / "halves.png", pixmap), FILTEREDIMAGE);
   Background({0, 0, 0, 255});
   DrawImage(picture, 100, 10);
   DrawImage(picture, 200.5f, 10);
-  EXPECT_EQ(CanvasPixel(101, 10)[0], 255);
-  EXPECT_NEAR(CanvasPixel(201, 10)[0], 128, 3);
+  EXPECT_EQ(CanvasPixel(101, 10).r, 255);
+  EXPECT_NEAR(CanvasPixel(201, 10).r, 128, 3);
 }
 
 TEST_F(Drawing, NoneAndMissingFramesDrawNothing) {
@@ -111,7 +119,7 @@ TEST_F(Drawing, NoneAndMissingFramesDrawNothing) {
   DrawImage(strip, 0, 0, 1);
   DrawImage(strip, 0, 0, -1);
   DrawImage(CreateImage(0, 0, 1, -1), 0, 0);
-  EXPECT_EQ(CanvasPixel(1, 1)[0], 0);
+  EXPECT_EQ(CanvasPixel(1, 1).r, 0);
 }
 
 TEST_F(Drawing, RectanglesGrowFromTheirCornerInAnyDirection) {
@@ -133,10 +141,10 @@ TEST_F(Drawing, RectanglesGrowFromTheirCornerInAnyDirection) {
     SetScale(c.scale, 1);
     DrawRect(c.x, 100, c.width, 10);
     SetScale(1, 1);
-    EXPECT_EQ(CanvasPixel(c.first - 1, 105)[0], 0);
-    EXPECT_EQ(CanvasPixel(c.first, 105)[0], 255);
-    EXPECT_EQ(CanvasPixel(c.last, 105)[0], 255);
-    EXPECT_EQ(CanvasPixel(c.last + 1, 105)[0], 0);
+    EXPECT_EQ(CanvasPixel(c.first - 1, 105).r, 0);
+    EXPECT_EQ(CanvasPixel(c.first, 105).r, 255);
+    EXPECT_EQ(CanvasPixel(c.last, 105).r, 255);
+    EXPECT_EQ(CanvasPixel(c.last + 1, 105).r, 0);
   }
 }
 
@@ -172,7 +180,7 @@ TEST_F(Drawing, ViewportSurvivesFlip) {
   Background({0, 0, 0, 255});
   SetColor(255, 0, 0);
   DrawRect(0, 0, 100, 100);
-  EXPECT_EQ(CanvasPixel(20, 20)[0], 0);
+  EXPECT_EQ(CanvasPixel(20, 20).r, 0);
 }
 
 TEST_F(Drawing, CanvasKeepsItsPictureAcrossFlip) {
@@ -194,7 +202,7 @@ TEST_F(Drawing, OpeningADisplayResetsTheDrawingStateAndKeepsPictures) {
   SetClsColor(9, 9, 9);
   SetImageFont(LoadImageFont(BundleFont(), 20));
   EndGraphics();
-  graphics_ = Graphics(1024, 768, 0, 60, 0);
+  Graphics(1024, 768, 0, 60, 0);
 
   int r, g, b;
   GetColor(r, g, b);

@@ -1,12 +1,16 @@
-// Pictures are decoded off the main thread: a load checks the file's header at once and
-// whatever needs the pixels (drawing, collisions) gets them, decoded or not yet.
+// Pictures are decoded off the main thread: a load checks the file at once and whatever needs
+// the pixels (drawing, collisions) gets them, decoded or not yet.
 #include <filesystem>
 #include <random>
 
-#include "graphics_fixture.h"
 #include "platform/collision.h"
+#include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 #include "platform/testing.h"
+#include "support/decoding.h"
+#include "support/display.h"
+#include "support/pictures.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -14,12 +18,6 @@ namespace {
 // 16x8: black left, white right (see pictures_test.cpp).
 const std::vector<unsigned char> kBlackWhiteJpeg = {
 #include "black_white_jpg.inc"
-};
-
-// Workers start no decoding while it lives.
-struct DecodingPaused {
-  DecodingPaused() { testing_hooks::PauseDecoding(true); }
-  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
 };
 
 bool AnySolid(const Image& image, int frame = 0) {
@@ -38,14 +36,16 @@ class Loading : public DisplayTest {
         for (int x = 0; x < 8; ++x) SetPixel(sheet, cell * 8 + x, y, {cell * 30, 0, 0, 255});
       }
     }
-    return scratch_.Png(name, sheet);
+    return WritePng(scratch_ / name, sheet);
   }
 
   int DrawnRed(const Image& image, int frame) {
     SetBlend(SOLIDBLEND);
     DrawImage(image, 0, 0, frame);
-    return CanvasPixel(4, 4)[0];
+    return CanvasPixel(4, 4).r;
   }
+
+  TempDir scratch_;
 };
 
 TEST_F(Loading, PictureNeededBeforeAWorkerReachedItIsDecodedByTheCaller) {
@@ -104,11 +104,11 @@ void PutBigEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int si
   for (int i = size - 1; i >= 0; --i) bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-// A load reads only a file's start to check the header; a header that reaches further (a long
-// comment before a JPEG's frame, a long text chunk before a PNG's pixels) still loads.
+// A header that reaches far into the file (a long comment before a JPEG's frame, a long text
+// chunk before a PNG's pixels) still loads.
 TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
   auto picture = SolidPixmap(16, 8, {255, 255, 255, 255});
-  const std::vector<unsigned char> png = ReadFileBytes(scratch_.Png("plain.png", picture));
+  const std::vector<unsigned char> png = ReadFileBytes(WritePng(scratch_ / "plain.png", picture));
   std::vector<unsigned char> text = {'t', 'E', 'X', 't', 'N', 'o', 't', 'e', 0};
   text.resize(text.size() + 40000, 'x');
   std::vector<unsigned char> longPng(png.begin(), png.begin() + 33);  // signature and IHDR
@@ -124,7 +124,7 @@ TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
 
   for (const auto& [name, bytes] : {std::pair{"long.png", longPng}, {"long.jpg", longJpeg}}) {
     SCOPED_TRACE(name);
-    Image image = LoadImage(scratch_.Bytes(name, bytes), 0);
+    Image image = LoadImage(scratch_.Write(name, bytes), 0);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(ImageWidth(image), 16);
     EXPECT_EQ(ImageHeight(image), 8);
@@ -134,33 +134,42 @@ TEST_F(Loading, HeaderReachingFarIntoTheFileLoads) {
   }
 }
 
-// A file whose header is sound and whose body is not loads as a fully transparent picture of
-// the header's size: never a crash, never garbage.
-TEST_F(Loading, CorruptBodyAfterASoundHeaderGivesATransparentPictureOfItsSize) {
+// A file cut anywhere (a PNG also between two chunks, a JPEG before its end marker) or
+// damaged anywhere does not load, as a picture or as a pixmap.
+TEST_F(Loading, CutOrDamagedFileDoesNotLoad) {
   std::mt19937 random(7);
   auto noise = SolidPixmap(64, 48, {0, 0, 0, 255});
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) SetPixel(noise, x, y, {int(random() % 256), int(random() % 256), 9, 255});
   }
-  const std::vector<unsigned char> bytes = ReadFileBytes(scratch_.Png("noise.png", noise));
-  std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() * 2 / 3));
-  std::vector<unsigned char> scrambled = bytes;
-  for (std::size_t i = 100; i < scrambled.size() - 20; i += 7) scrambled[i] ^= 0x5A;
-  for (const auto& [name, body] : {std::pair{"cut.png", cut}, {"scrambled.png", scrambled}}) {
-    SCOPED_TRACE(name);
-    const std::string path = scratch_.Bytes(name, body);
-    Image image = LoadImage(path, 0);
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(ImageWidth(image), 64);
-    EXPECT_EQ(ImageHeight(image), 48);
-    SetClsColor(0, 0, 255);
-    Cls();
-    SetBlend(ALPHABLEND);
-    DrawImage(image, 0, 0);
-    EXPECT_EQ(CanvasPixel(10, 10), (Rgba{0, 0, 255, 255}));
-    EXPECT_FALSE(AnySolid(image));
-    EXPECT_EQ(LoadPixmap(path), nullptr) << "a pixmap is decoded at once and reports the damage";
+  const std::vector<unsigned char> png = ReadFileBytes(WritePng(scratch_ / "noise.png", noise));
+  const auto cut = [](const std::vector<unsigned char>& bytes, std::size_t keep) {
+    return std::vector<unsigned char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
+  };
+  const auto flipped = [](std::vector<unsigned char> bytes, std::size_t at) {
+    bytes[at] ^= 0x5A;
+    return bytes;
+  };
+  const struct {
+    const char* label;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"png cut in its pixels", cut(png, png.size() * 2 / 3)},
+      {"png without its end chunk", cut(png, png.size() - 12)},
+      {"png cut in its end chunk", cut(png, png.size() - 1)},
+      {"png damaged in its pixels", flipped(png, png.size() / 2)},
+      {"png damaged in its header", flipped(png, 20)},
+      {"jpeg cut in its pixels", cut(kBlackWhiteJpeg, kBlackWhiteJpeg.size() - 20)},
+      {"jpeg without its end marker", cut(kBlackWhiteJpeg, kBlackWhiteJpeg.size() - 2)},
+  };
+  for (const auto& c : cases) {
+    const std::string path = scratch_.Write("damaged", c.bytes);
+    EXPECT_EQ(LoadImage(path), nullptr) << c.label;
+    EXPECT_EQ(LoadAnimImage(path, 8, 8, 0, 2), nullptr) << c.label;
+    EXPECT_EQ(LoadPixmap(path), nullptr) << c.label;
   }
+  EXPECT_NE(LoadImage(scratch_.Write("whole.png", png)), nullptr);
+  EXPECT_NE(LoadImage(scratch_.Write("whole.jpg", kBlackWhiteJpeg)), nullptr);
 }
 
 }  // namespace

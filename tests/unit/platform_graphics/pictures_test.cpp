@@ -1,6 +1,11 @@
-#include "graphics_fixture.h"
+#include "support/pictures.h"
+
 #include "platform/collision.h"
+#include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/image.h"
+#include "support/display.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,7 +26,10 @@ bool Solid(const Image& image, int x, int y) {
   return CollideRect(float(x), float(y), 1, 1, 1, 0);
 }
 
-class Pictures : public DisplayTest {};
+class Pictures : public DisplayTest {
+ protected:
+  TempDir scratch_;
+};
 
 TEST_F(Pictures, MaskedFlagHidesBlackOnlyInPicturesWithoutAlpha) {
   auto withAlpha = SolidPixmap(16, 1, {0, 0, 0, 255});
@@ -33,12 +41,12 @@ TEST_F(Pictures, MaskedFlagHidesBlackOnlyInPicturesWithoutAlpha) {
     bool blackSolid;
   };
   const Case cases[] = {
-      {"jpeg, masked", scratch_.Bytes("bw.jpg", kBlackWhiteJpeg), MASKEDIMAGE, false},
-      {"jpeg, default flags", scratch_.Bytes("bw.jpg", kBlackWhiteJpeg), -1, false},
-      {"jpeg, not masked", scratch_.Bytes("bw.jpg", kBlackWhiteJpeg), FILTEREDIMAGE, true},
-      {"opaque png, masked", scratch_.Bytes("br.png", kOpaquePng), MASKEDIMAGE, false},
-      {"opaque png, not masked", scratch_.Bytes("br.png", kOpaquePng), 0, true},
-      {"png with alpha keeps opaque black", scratch_.Png("alpha.png", withAlpha), MASKEDIMAGE, true},
+      {"jpeg, masked", scratch_.Write("bw.jpg", kBlackWhiteJpeg), MASKEDIMAGE, false},
+      {"jpeg, default flags", scratch_.Write("bw.jpg", kBlackWhiteJpeg), -1, false},
+      {"jpeg, not masked", scratch_.Write("bw.jpg", kBlackWhiteJpeg), FILTEREDIMAGE, true},
+      {"opaque png, masked", scratch_.Write("br.png", kOpaquePng), MASKEDIMAGE, false},
+      {"opaque png, not masked", scratch_.Write("br.png", kOpaquePng), 0, true},
+      {"png with alpha keeps opaque black", WritePng(scratch_ / "alpha.png", withAlpha), MASKEDIMAGE, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,7 +58,7 @@ TEST_F(Pictures, MaskedFlagHidesBlackOnlyInPicturesWithoutAlpha) {
 }
 
 TEST_F(Pictures, MaskedPicturesDrawTheirBlackTransparent) {
-  Image image = LoadImage(scratch_.Bytes("bw.jpg", kBlackWhiteJpeg), MASKEDIMAGE);
+  Image image = LoadImage(scratch_.Write("bw.jpg", kBlackWhiteJpeg), MASKEDIMAGE);
   SetClsColor(0, 0, 255);
   Cls();
   SetBlend(ALPHABLEND);
@@ -68,7 +76,7 @@ TEST_F(Pictures, AnimStripsCutWholeCellsLeftToRightThenDown) {
         SetPixel(sheet, cell % 3 * 10 + x, cell / 3 * 10 + y, {cell * 40, 0, 0, 255});
     }
   }
-  std::string path = scratch_.Png("strip.png", sheet);
+  std::string path = WritePng(scratch_ / "strip.png", sheet);
   struct Case {
     int first, count;
     bool loads;
@@ -85,17 +93,17 @@ TEST_F(Pictures, AnimStripsCutWholeCellsLeftToRightThenDown) {
     for (int frame = 0; frame < c.count; ++frame) {
       SetBlend(SOLIDBLEND);
       DrawImage(strip, 0, 0, frame);
-      EXPECT_EQ(CanvasPixel(5, 5)[0], (c.first + frame) * 40) << "frame " << frame;
+      EXPECT_EQ(CanvasPixel(5, 5).r, (c.first + frame) * 40) << "frame " << frame;
     }
   }
 }
 
 TEST_F(Pictures, FilesThatAreNoPictureGiveNone) {
-  EXPECT_EQ(LoadImage(scratch_.File("missing.png")), nullptr);
-  EXPECT_EQ(LoadImage(scratch_.Bytes("text.png", {'h', 'e', 'l', 'l', 'o'})), nullptr);
+  EXPECT_EQ(LoadImage(scratch_ / "missing.png"), nullptr);
+  EXPECT_EQ(LoadImage(scratch_.Write("text.png", "hello")), nullptr);
   std::vector<unsigned char> cut(kBlackWhiteJpeg.begin(), kBlackWhiteJpeg.begin() + 40);
-  EXPECT_EQ(LoadImage(scratch_.Bytes("cut.jpg", cut)), nullptr);
-  EXPECT_EQ(LoadAnimImage(scratch_.File("missing.png"), 10, 10, 0, 1), nullptr);
+  EXPECT_EQ(LoadImage(scratch_.Write("cut.jpg", cut)), nullptr);
+  EXPECT_EQ(LoadAnimImage(scratch_ / "missing.png", 10, 10, 0, 1), nullptr);
   EXPECT_EQ(ImageWidth(nullptr), 0);
   EXPECT_EQ(ImageHeight(nullptr), 0);
   EXPECT_EQ(ImageFrames(nullptr), 0);
@@ -108,7 +116,8 @@ TEST_F(Pictures, PicturesOver8192PixelsOnASideGiveNone) {
     bool loads;
   } cases[] = {{8192, 1, true}, {8193, 1, false}, {1, 8193, false}, {30000, 2, false}};
   for (const auto& c : cases) {
-    const std::string path = scratch_.Png("big.png", SolidPixmap(c.width, c.height, {255, 255, 255, 255}));
+    const std::string path = scratch_ / "big.png";
+    WriteSolidPng(path, c.width, c.height);
     EXPECT_EQ(LoadImage(path) != nullptr, c.loads) << c.width << "x" << c.height;
     EXPECT_EQ(LoadAnimImage(path, 1, 1, 0, 1) != nullptr, c.loads) << c.width << "x" << c.height;
   }
@@ -132,8 +141,8 @@ TEST_F(Pictures, CreatedPicturesAreEmptyAndTransparent) {
 
 TEST_F(Pictures, LoadedBeforeADisplayTheyDrawOnceOneIsOpen) {
   EndGraphics();
-  Image picture = LoadImage(scratch_.Png("green.png", SolidPixmap(4, 4, {0, 255, 0, 255})), 0);
-  graphics_ = Graphics(1024, 768, 0, 60, 0);
+  Image picture = LoadImage(WritePng(scratch_ / "green.png", SolidPixmap(4, 4, {0, 255, 0, 255})), 0);
+  Graphics(1024, 768, 0, 60, 0);
   DrawImage(picture, 0, 0);
   EXPECT_EQ(CanvasPixel(1, 1), (Rgba{0, 255, 0, 255}));
 }

@@ -1,5 +1,11 @@
-#include "graphics_fixture.h"
+#include "platform/display.h"
+#include "platform/draw.h"
 #include "platform/font.h"
+#include "platform/pixmap.h"
+#include "support/display.h"
+#include "support/paths.h"
+#include "support/pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,7 +21,7 @@ class Text : public DisplayTest {
     Pixmap canvas = GrabPixmap(0, 0, 1024, 768);
     for (int y = 0; y < 768; ++y) {
       for (int x = 0; x < 1024; ++x) {
-        if (PixelOf(canvas, x, y) == Rgba{0, 0, 0, 255}) continue;
+        if (PixelAt(canvas, x, y) == Rgba{0, 0, 0, 255}) continue;
         box.left = std::min(box.left, x), box.right = std::max(box.right, x);
         box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
       }
@@ -27,6 +33,8 @@ class Text : public DisplayTest {
     Cls();
     SetBlend(ALPHABLEND);
   }
+
+  TempDir scratch_;
 };
 
 TEST_F(Text, LoadedFontDrawsInsideItsLineBox) {
@@ -56,9 +64,9 @@ TEST_F(Text, ColourAndScaleApply) {
   int reddest = 0;
   for (int y = box.top; y <= box.bottom; ++y) {
     for (int x = box.left; x <= box.right; ++x) {
-      Rgba pixel = PixelOf(canvas, x, y);
-      EXPECT_EQ(pixel[1], 0);
-      reddest = std::max(reddest, pixel[0]);
+      Rgba pixel = PixelAt(canvas, x, y);
+      EXPECT_EQ(pixel.g, 0);
+      reddest = std::max(reddest, pixel.r);
     }
   }
   EXPECT_EQ(reddest, 255);
@@ -87,7 +95,7 @@ TEST_F(Text, BuiltInFontWorksWithoutAnyLoadedFont) {
 }
 
 TEST_F(Text, MissingFontIsNoneAndNoneSelectsTheBuiltInFont) {
-  EXPECT_EQ(LoadImageFont(scratch_.File("missing.ttf"), 14), nullptr);
+  EXPECT_EQ(LoadImageFont(scratch_ / "missing.ttf", 14), nullptr);
   EXPECT_EQ(LoadImageFont(BundleFont(), 0), nullptr);
   SetImageFont(nullptr);
   int builtIn = TextWidth("Garden");
@@ -101,7 +109,7 @@ TEST_F(Text, FontsLoadBeforeAnyDisplayAndLatin1BytesAreCharacters) {
   EndGraphics();
   ImageFont font = LoadImageFont(BundleFont(), 22);
   ASSERT_NE(font, nullptr);
-  graphics_ = Graphics(1024, 768, 0, 60, 0);
+  Graphics(1024, 768, 0, 60, 0);
   SetImageFont(font);
   EXPECT_GT(TextWidth("\xF3"), 0);  // o with an acute accent
   Clear();

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/testing.h"
+#include "support/decoding.h"
 #include "support/fixture_files.h"
 #include "support/paths.h"
 #include "system_fixture.h"
 
 namespace {
+
+// The mixer's rate: sample frames in a second.
+constexpr long kMixRate = 44100;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -18,8 +25,28 @@ class AudioTest : public ::testing::Test {
     StartPlatformOnce();
     tone_ = dir_ / "tone.wav";
     WriteWav(tone_, 5);
+    testing_hooks::ListenToMixer(true);
   }
-  void TearDown() override { testing_hooks::StopAudioLog(); }
+  void TearDown() override {
+    testing_hooks::ListenToMixer(false);
+    testing_hooks::StopAudioLog();
+  }
+
+  // What the mixer puts out over the next `frames` sample frames (mixed in real time, also on
+  // the silent driver).
+  static testing_hooks::MixedSound Listen(long frames) {
+    testing_hooks::TakeMixedSound();
+    testing_hooks::MixedSound heard;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (heard.frames < frames && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      const auto more = testing_hooks::TakeMixedSound();
+      heard.frames += more.frames;
+      heard.loudest = std::max(heard.loudest, more.loudest);
+    }
+    EXPECT_GE(heard.frames, frames) << "the mixer did not run";
+    return heard;
+  }
 
   TempDir dir_;
   std::string tone_;
@@ -68,16 +95,49 @@ TEST_F(AudioTest, SoundPlaysOnAfterTheProgramLetsGoOfIt) {
   StopChannel(channel);
 }
 
-TEST_F(AudioTest, LoopingSoundIsTheOneMusicStream) {
-  const Channel first = PlaySound(LoadSound(tone_, SOUND_LOOP));
-  ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(ChannelPlaying(first));
-  const Channel second = PlaySound(LoadSound(tone_, SOUND_LOOP));
-  EXPECT_FALSE(ChannelPlaying(first)) << "the new track takes the old one's place";
+TEST_F(AudioTest, LoopingSoundsPlayTogetherEachOnAChannelOfItsOwn) {
+  // A streamed Ogg Vorbis click and a decoded WAV tone, each a tenth of a second long.
+  const Sound click = LoadSound(BundleDir() + "/sfx/przycisk.ogg", SOUND_LOOP);
+  const Sound tone = LoadSound(tone_, SOUND_LOOP);
+  const Channel first = PlaySound(click);
+  const Channel second = PlaySound(click);
+  const Channel third = PlaySound(tone);
+  for (const Channel& channel : {first, second, third}) {
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(ChannelPlaying(channel)) << "a new loop leaves the others playing";
+  }
   StopChannel(first);
-  EXPECT_TRUE(ChannelPlaying(second)) << "the old handle cannot stop the new track";
+  EXPECT_FALSE(ChannelPlaying(first));
+  StopChannel(third);
+  EXPECT_TRUE(ChannelPlaying(second)) << "stopping one loop leaves the others";
+  Listen(kMixRate / 2);
+  EXPECT_TRUE(ChannelPlaying(second));
+  EXPECT_GT(Listen(kMixRate / 4).loudest, 1000) << "still heard long after the click's own end";
   StopChannel(second);
-  EXPECT_FALSE(ChannelPlaying(second));
+  EXPECT_EQ(Listen(kMixRate / 10).loudest, 0);
+}
+
+// Streamed and decoded sounds alike: silence at volume 0 from the very first buffer.
+TEST_F(AudioTest, SoundIsHeardAtTheVolumeItIsStartedWith) {
+  const struct {
+    const char* label;
+    Sound sound;
+  } sounds[] = {
+      {"effect", LoadSound(tone_)},
+      {"looping tone", LoadSound(tone_, SOUND_LOOP)},
+      {"streamed loop", LoadSound(BundleDir() + "/sfx/przycisk.ogg", SOUND_LOOP)},
+  };
+  for (const auto& [label, sound] : sounds) {
+    SCOPED_TRACE(label);
+    ASSERT_NE(sound, nullptr);
+    const Channel silent = PlaySound(sound, 0);
+    EXPECT_TRUE(ChannelPlaying(silent));
+    EXPECT_EQ(Listen(kMixRate / 20).loudest, 0);
+    StopChannel(silent);
+    const Channel heard = PlaySound(sound, 1);
+    EXPECT_GT(Listen(kMixRate / 20).loudest, 1000);
+    StopChannel(heard);
+  }
 }
 
 TEST_F(AudioTest, NoSoundAndNoChannelDoNothing) {
@@ -90,7 +150,7 @@ TEST_F(AudioTest, NoSoundAndNoChannelDoNothing) {
 TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
   const Sound sound = LoadSound(tone_);
   testing_hooks::StartAudioLog();
-  const Channel a = PlaySound(sound);
+  const Channel a = PlaySound(sound, 0.75f);
   const Channel b = PlaySound(sound);
   SetChannelVolume(b, 0.25f);
   StopChannel(a);
@@ -99,6 +159,8 @@ TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0].op, "play");
   EXPECT_EQ(log[0].path, tone_);
+  EXPECT_FLOAT_EQ(log[0].volume, 0.75f);
+  EXPECT_FLOAT_EQ(log[1].volume, 1.0f);
   EXPECT_NE(log[0].channel, log[1].channel);
   EXPECT_EQ(log[2].op, "volume");
   EXPECT_EQ(log[2].channel, log[1].channel);
@@ -111,18 +173,7 @@ TEST_F(AudioTest, AudioLogRecordsPlayVolumeAndStop) {
 // Effects decode on worker threads; an Ogg Vorbis file made by the asset generator.
 class SoundDecodingTest : public AudioTest {
  protected:
-  // The file's first `keep` bytes as a file of the scratch folder.
-  std::string OggCut(const std::string& name, std::size_t keep) {
-    return dir_.Write(name, ReadAll(ogg_).substr(0, keep));
-  }
-
   const std::string ogg_ = BundleDir() + "/sfx/intr.ogg";
-};
-
-// Workers start no decoding while it lives.
-struct DecodingPaused {
-  DecodingPaused() { testing_hooks::PauseDecoding(true); }
-  ~DecodingPaused() { testing_hooks::PauseDecoding(false); }
 };
 
 TEST_F(SoundDecodingTest, SoundPlayedBeforeItsDecodingFinishedPlays) {
@@ -137,19 +188,31 @@ TEST_F(SoundDecodingTest, SoundPlayedBeforeItsDecodingFinishedPlays) {
   }
 }
 
-TEST_F(SoundDecodingTest, HeadersAreCheckedAtLoadAndADamagedBodyNeverCrashes) {
-  const std::size_t size = ReadAll(ogg_).size();
-  EXPECT_EQ(LoadSound(OggCut("headers-cut.ogg", 100)), nullptr) << "cut inside its first header";
+// Cut anywhere, at the start of any page (right after the headers too) or inside one, or
+// damaged anywhere: the file does not load, whether it is to loop or not.
+TEST_F(SoundDecodingTest, CutOrDamagedFileDoesNotLoad) {
+  const std::string bytes = ReadAll(ogg_);
+  std::vector<std::string> damaged;
+  for (std::size_t page = bytes.find("OggS", 1); page != std::string::npos;
+       page = bytes.find("OggS", page + 1)) {
+    damaged.push_back(bytes.substr(0, page));
+  }
+  ASSERT_GT(damaged.size(), 3u);
+  for (const std::size_t keep : {std::size_t(100), bytes.size() * 2 / 3, bytes.size() - 1}) {
+    damaged.push_back(bytes.substr(0, keep));
+  }
+  for (const std::size_t at : {bytes.size() / 2, bytes.size() - 10}) {
+    damaged.push_back(bytes);
+    damaged.back()[at] = char(damaged.back()[at] ^ 0x5A);
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    const std::string path = dir_.Write("damaged.ogg", damaged[i]);
+    EXPECT_EQ(LoadSound(path), nullptr) << "case " << i << ", " << damaged[i].size() << " bytes";
+    EXPECT_EQ(LoadSound(path, SOUND_LOOP), nullptr) << "case " << i;
+  }
   EXPECT_EQ(LoadSound(dir_.Write("riff.wav", std::string("RIFF\x10\0\0\0WAVEdata", 16))), nullptr)
       << "a WAV without format";
-  const Sound cut = LoadSound(OggCut("body-cut.ogg", size * 2 / 3));
-  ASSERT_NE(cut, nullptr);
-  EXPECT_TRUE(ChannelPlaying(PlaySound(cut))) << "what the file holds plays";
-  std::string scrambled = ReadAll(ogg_);
-  for (std::size_t i = size / 2; i < size; i += 3) scrambled[i] = char(scrambled[i] ^ 0x5A);
-  const Sound damaged = LoadSound(dir_.Write("scrambled.ogg", scrambled));
-  ASSERT_NE(damaged, nullptr);
-  StopChannel(PlaySound(damaged));
+  EXPECT_NE(LoadSound(dir_.Write("whole.ogg", bytes)), nullptr);
 }
 
 TEST_F(SoundDecodingTest, SoundDroppedBeforeItsDecodingCostsNoDecoding) {

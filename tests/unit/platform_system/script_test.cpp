@@ -48,10 +48,9 @@ TEST(ScriptParseTest, ValidCommands) {
 }
 
 TEST(ScriptParseTest, RejectsMalformedLines) {
-  for (const char* line :
-       {"", "# 0 close", "close", "-1 close", "x close", "0 jump", "0 move 10", "0 down 4", "0 down 0",
-        "0 keydown 300", "0 key", "0 char 0", "0 close now", "0 move 1 2 3", "0 capture", "0 await",
-        "0 await "}) {
+  for (const char* line : {"", "# 0 close", "close", "-1 close", "x close", "0 jump", "0 move 10", "0 down 4",
+                           "0 down 0", "0 keydown 300", "0 key", "0 char 0", "0 close now", "0 move 1 2 3",
+                           "0 capture", "0 await", "0 await "}) {
     EXPECT_FALSE(ParseScriptLine(line)) << line;
   }
 }

@@ -4,9 +4,13 @@
 #include <stdlib.h>
 
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "platform/display.h"
+#include "platform/input.h"
 #include "platform/internal/system_switches.h"
 #include "platform/testing.h"
 #include "system_fixture.h"
@@ -115,6 +119,19 @@ TEST_F(SystemTest, RuntimeErrorAndEndExitStatus) {
   EXPECT_EXIT(RuntimeError("failed to read current directory"), ::testing::ExitedWithCode(255),
               "failed to read current directory\n");
   EXPECT_EXIT(End(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SystemTest, InterruptAndTerminateSignalsEndTheProgram) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          raise(signal);
+          AppTerminate();  // where a close request would be seen
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(signal), "")
+        << strsignal(signal);
+  }
 }
 
 TEST_F(SystemTest, ModesSwitchReplacesTheModeList) {

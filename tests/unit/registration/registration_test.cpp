@@ -1,5 +1,4 @@
 #include "app/registration.h"
-#include "app/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <set>
 
 #include "app/globals.h"
+#include "app/startup.h"
 #include "editor/background.h"
 #include "editor/palette.h"
 #include "menus/dialogs.h"
@@ -166,16 +166,47 @@ TEST_F(RegistrationTest, CompleteBundleRaisesNoNotice) {
   ExpectEverythingRegistered();
 }
 
-TEST_F(RegistrationTest, MissingBrushPictureAndEffectAreReportedAndStayRegistered) {
-  if (!BundleHasAssets()) GTEST_SKIP() << "the generated assets are not in the bundle yet";
+// A copy of the bundle's pictures and sounds, to damage.
+class DamagedBundleTest : public RegistrationTest {
+ protected:
+  void SetUp() override {
+    if (!BundleHasAssets()) GTEST_SKIP() << "the generated assets are not in the bundle yet";
+    RegistrationTest::SetUp();
+    fs::copy(BundleDir() + "/gfx", copy.path() + "/gfx", fs::copy_options::recursive);
+    fs::copy(BundleDir() + "/sfx", copy.path() + "/sfx", fs::copy_options::recursive);
+  }
+
+  // Keeps the first two thirds of the asset.
+  void Cut(const std::string& asset) const {
+    const std::string path = copy / asset;
+    const std::string bytes = ReadAll(path);
+    WriteAll(path, bytes.substr(0, bytes.size() * 2 / 3));
+  }
+
   TempDir copy;
-  fs::copy(BundleDir() + "/gfx", copy.path() + "/gfx", fs::copy_options::recursive);
-  fs::copy(BundleDir() + "/sfx", copy.path() + "/sfx", fs::copy_options::recursive);
+};
+
+TEST_F(DamagedBundleTest, MissingBrushPictureAndEffectAreReportedAndStayRegistered) {
   fs::remove(copy.path() + "/gfx/brushes/kwiat1.png");
   fs::remove(copy.path() + "/sfx/trawa.ogg");
   EXPECT_EQ(Register(copy.path()),
             (std::vector<std::string>{"Nie mozna zaladowac bitmapy dla gfx/brushes/kwiat1",
                                       "Nie mozna zaladowac sfx/trawa.ogg"}));
+  ExpectEverythingRegistered();
+}
+
+// Damage shows where a missing file would: every notice at its own load, in registration order.
+TEST_F(DamagedBundleTest, CutPicturesAndEffectAreReportedInRegistrationOrder) {
+  for (const char* asset : {"sfx/krasnal.ogg", "gfx/brushes/krasnal1-col.png", "gfx/brushes/krasnal1-sh.png",
+                            "gfx/brushes/krasnal1.png", "gfx/icons/kupa2.png"}) {
+    Cut(asset);
+  }
+  EXPECT_EQ(
+      Register(copy.path()),
+      (std::vector<std::string>{
+          "Nie mozna zaladowac gfx/icons/kupa2.png", "Nie mozna zaladowac bitmapy dla gfx/brushes/krasnal1",
+          "Nie mozna zaladowac cienia dla gfx/brushes/krasnal1",
+          "Nie mozna zaladowac maski dla gfx/brushes/krasnal1", "Nie mozna zaladowac sfx/krasnal.ogg"}));
   ExpectEverythingRegistered();
 }
 

@@ -89,8 +89,9 @@ TEST_F(SoundEngineTest, PlaySfxStartsAnOverlappingClipAtTheEffectsVolume) {
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0].path, path);
   EXPECT_NE(plays[0].channel, plays[1].channel);
-  for (const AudioCall& volume : Calls("volume")) EXPECT_FLOAT_EQ(volume.volume, 0.8f);
-  EXPECT_EQ(Calls("volume").size(), 2u);
+  // Started at the effects volume, never heard at another one first.
+  for (const AudioCall& play : plays) EXPECT_FLOAT_EQ(play.volume, 0.8f);
+  EXPECT_TRUE(Calls("volume").empty());
   EXPECT_TRUE(testing_hooks::TakeNotices().empty());
 }
 
@@ -171,13 +172,11 @@ TEST_F(SoundEngineTest, MusicFollowsTheMusicVolumeAtOnce) {
   engine.Update(0.5, 0.5);
   TakeLog();
   ASSERT_EQ(Calls("play").size(), 1u);
-  const int channel = Calls("play")[0].channel;
+  EXPECT_FLOAT_EQ(Calls("play")[0].volume, 0.0f);
   const auto volumes = Calls("volume");
-  ASSERT_EQ(volumes.size(), 2u);
-  EXPECT_EQ(volumes[0].channel, channel);
-  EXPECT_FLOAT_EQ(volumes[0].volume, 0.0f);
-  EXPECT_EQ(volumes[1].channel, channel);
-  EXPECT_FLOAT_EQ(volumes[1].volume, 0.25f);
+  ASSERT_EQ(volumes.size(), 1u);
+  EXPECT_EQ(volumes[0].channel, Calls("play")[0].channel);
+  EXPECT_FLOAT_EQ(volumes[0].volume, 0.25f);
 }
 
 TEST_F(SoundEngineTest, MusicThatFailsToLoadStopsThePreviousTrack) {
@@ -218,7 +217,7 @@ TEST_F(SoundEngineTest, PackTakesOnlyFilesEndingInLowerCaseOgg) {
   const auto plays = Calls("play");
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_TRUE(plays[0].path == packDir + "/a.ogg" || plays[0].path == packDir + "/d.ogg") << plays[0].path;
-  EXPECT_FLOAT_EQ(Calls("volume").at(0).volume, 0.7f);  // the ambience is not halved
+  EXPECT_FLOAT_EQ(plays[0].volume, 0.7f);  // the ambience is not halved
 }
 
 TEST_F(SoundEngineTest, EmptyPackPlaysNothingAndReportsNothing) {

@@ -1,6 +1,6 @@
 // The maker's intro logo: a red badge, a white frame and a light swoosh around the blue bar
-// that the game draws from x 522 to 782, the seven letters of the maker's word "BOBAimi"
-// (five pictures: B, O, A, i, m) and the slogan under them.
+// that the game draws from x 522 to 782, the seven letters of the maker's word "TOTAimi"
+// (five pictures: T, O, A, i, m) and the slogan under them.
 #include <cmath>
 
 #include "interface/families.h"
@@ -114,8 +114,8 @@ void GenerateLogo(const Output& out) {
   // Capitals rest with their tops at y 330 (pictures at most 78 x 62), the small letters at
   // y 315 (at most 38 or 78 wide, 80 tall); one baseline, canvas y 389, holds them all.
   Canvas probe(1, 1);
-  const double size = FitSize(probe.cr(), out, "B", 76, 56, 100, 2);
-  Letter(out, "B", 78, 62, 59, size, "gfx/logo/letter1.png");
+  const double size = FitSize(probe.cr(), out, "T", 76, 56, 100, 2);
+  Letter(out, "T", 78, 62, 59, size, "gfx/logo/letter1.png");
   Letter(out, "O", 78, 62, 59, size, "gfx/logo/letter2.png");
   Letter(out, "A", 78, 62, 59, size, "gfx/logo/letter3.png");
   Letter(out, "i", 38, 80, 74, size, "gfx/logo/letter4.png");
