@@ -197,4 +197,53 @@ TEST_F(GardenPreviewTest, ViewThenReturnWithRightLoadsTheNextGardenFromTheBrowse
   EXPECT_TRUE(garden->objects.empty());
 }
 
+TEST_F(GardenPreviewTest, GoingBackFromThePreviewStaysInTheSameBrowserVisit) {
+  SavesBrowser browser(*manager, "data");
+  manager->selected = 2;
+  MoveMouseTo(512, 678);
+  PressMouse();
+  HoldKey(KEY_ESCAPE);
+  KeyHit(KEY_ESCAPE);  // only the held key reaches the preview, as when it goes down there
+  EXPECT_EQ(browser.Frame(), 0);
+  ReleaseMouse();
+  ReleaseKey(KEY_ESCAPE);
+  EXPECT_EQ(browser.Frame(), 0);
+  EXPECT_EQ(manager->selected, 2);
+  EXPECT_EQ(manager->saves.size(), 3u);
+  EXPECT_TRUE(garden->objects.empty());
+  EXPECT_EQ(Shown(), manager->saves[1]->title);
+}
+
+TEST_F(GardenPreviewTest, TheButtonsOfTheBrowserAndThePreviewStandInTheirPlaces) {
+  const struct {
+    const char* picture;
+    int x, y;
+  } browserButtons[] = {{"up", 825, 130},
+                        {"down", 825, 535},
+                        {"load", 685, 655},
+                        {"cancelMale", 260, 655},
+                        {"view", 478, 655}},
+    previewButtons[] = {{"next", 660, 705}, {"prev", 205, 705}, {"load", 535, 705}, {"cancelMale", 390, 705}};
+  testing_hooks::StartDrawLog();
+  SavesBrowser browser(*manager, "data");
+  browser.Frame();
+  auto log = testing_hooks::TakeDrawLog();
+  for (const auto& b : browserButtons) {
+    const auto draws = DrawsOf(log, "gfx/buttons/" + std::string(b.picture) + ".png");
+    ASSERT_EQ(draws.size(), 1u) << b.picture;
+    EXPECT_EQ(draws[0].x, b.x) << b.picture;
+    EXPECT_EQ(draws[0].y, b.y) << b.picture;
+  }
+  manager->selected = 1;
+  GardenPreview preview(*manager);
+  preview.Frame();
+  log = testing_hooks::TakeDrawLog();
+  for (const auto& b : previewButtons) {
+    const auto draws = DrawsOf(log, "gfx/buttons/" + std::string(b.picture) + ".png");
+    ASSERT_EQ(draws.size(), 1u) << b.picture;
+    EXPECT_EQ(draws[0].x, b.x) << b.picture;
+    EXPECT_EQ(draws[0].y, b.y) << b.picture;
+  }
+}
+
 }  // namespace

@@ -192,6 +192,10 @@ TEST_F(SavesBrowserTest, LoadNeedsASelectionWhichSurvivesScrollingOutOfView) {
   EXPECT_EQ(manager->loadedTitle, title);
   EXPECT_EQ(manager->selected, 0);
   EXPECT_TRUE(manager->saves.empty());
+
+  SavesBrowser again(*manager, "data");  // every visit starts at the top
+  EXPECT_EQ(manager->scrollRow, 0);
+  EXPECT_EQ(manager->saves.size(), 6u);
 }
 
 TEST_F(SavesBrowserTest, ThePanelAndTheGridFadeInOverTenFramesTheButtonsDoNot) {

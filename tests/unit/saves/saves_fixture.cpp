@@ -57,6 +57,9 @@ void SavesTest::SetUp() {
     WriteWav(dir / ("sfx/" + std::string(effect) + ".wav"));
   }
   std::filesystem::create_directories(Data());
+  // The captions' font, so that they are measured and drawn as in the game.
+  std::filesystem::create_directories(dir / "gfx/fonts");
+  std::filesystem::copy_file(BundleDir() + "/gfx/fonts/comic.ttf", dir / "gfx/fonts/comic.ttf");
 
   soundEngine = std::make_shared<TSoundEngine>();
   for (const char* effect : {"thumb", "przycisk", "kwiatek"}) {

@@ -1,6 +1,6 @@
 // A small world for the saved-garden tests: HOME and the current folder in a fresh temporary
 // folder, one-colour button strips at their real cell sizes, three one-colour scenes, a
-// flower brush (id 21, 20x20), the effects "thumb" and "przycisk", and fresh globals
+// flower brush (id 21, 20x20), the effects "thumb" and "przycisk", the game's font, and fresh globals
 // soundEngine, cursor, sScreen, bgManager, palette, garden and savesMgr.
 #pragma once
 

@@ -126,6 +126,7 @@ TEST_F(SavesManagerTest, ALongTitleIsCutToWhatCanShowAndLooksTheSame) {
   SetBlend(ALPHABLEND);
   const Pixmap grid = Drawn([this] { manager->DrawThumbs(0, nullptr, nullptr); });
   const Pixmap whole = Drawn([this, &title] {
+    SetImageFont(manager->captionFont);
     SetViewport(215, 125, 594, 513);
     DrawShadowedText(title, 236 + 128 - TextWidth(title) / 2, 150 + 197, manager->captionFont, 0, 255, 255,
                      255);
