@@ -85,6 +85,8 @@ BENCHMARK_DEFINE_F(BrowserBench, Open)(benchmark::State& state) {
     browser.Frame();
     state.PauseTiming();
     browser.Leave();
+    // Each visit starts with no decoding left over from the one before, as a user's would.
+    testing_hooks::WaitForDecoding();
     state.ResumeTiming();
   }
 }

@@ -23,8 +23,8 @@ constexpr int kFrameLeft = 12;
 constexpr int kFrameAbove = 7;
 // The caption's top lies this far below the thumbnail's bottom edge.
 constexpr int kCaptionGap = 5;
-// Glyphs may reach past their advance and the shadows one pixel further; anything this far
-// outside the viewport cannot show.
+// Glyphs may reach past their advance and below the caption's top by its line height, the
+// shadows one pixel further; anything this far outside the viewport cannot show.
 constexpr int kCaptionSlack = 64;
 
 // The advance of each of the current font's 256 characters. Text has no kerning: a text's
@@ -100,15 +100,19 @@ int TSavesManager::Load(const std::string& folder) {
 
 int TSavesManager::DrawThumbs(int scrollY, const Image& frameImg, const Image& selFrameImg) {
   SetViewport(kViewLeft, kViewTop, kViewWidth, kViewHeight);
-  int n = 1;
-  for (const auto& save : saves) {
-    const int top = save->y - scrollY;
-    DrawImage(save->thumbnail, static_cast<float>(save->x), static_cast<float>(top), 0);
-    DrawImage(selected == n ? selFrameImg : frameImg, static_cast<float>(save->x - kFrameLeft),
-              static_cast<float>(top - kFrameAbove), 0);
-    DrawShadowedText(save->caption, save->x + save->captionLeft, top + thumbHeight + kCaptionGap, captionFont,
-                     0, 255, 255, 255);
-    ++n;
+  for (std::size_t i = 0; i < saves.size(); ++i) {
+    const TSave& save = *saves[i];
+    const int top = save.y - scrollY;
+    const Image& frame = selected == static_cast<int>(i) + 1 ? selFrameImg : frameImg;
+    // What lies wholly outside the viewport would show nothing: a long list costs a frame
+    // no more than the rows in view.
+    const int reach = std::max({ImageHeight(save.thumbnail), ImageHeight(frame) - kFrameAbove,
+                                thumbHeight + kCaptionGap + kCaptionSlack});
+    if (top + reach <= kViewTop || top - kFrameAbove >= kViewTop + kViewHeight) continue;
+    DrawImage(save.thumbnail, static_cast<float>(save.x), static_cast<float>(top), 0);
+    DrawImage(frame, static_cast<float>(save.x - kFrameLeft), static_cast<float>(top - kFrameAbove), 0);
+    DrawShadowedText(save.caption, save.x + save.captionLeft, top + thumbHeight + kCaptionGap, captionFont, 0,
+                     255, 255, 255);
   }
   SetViewport(0, 0, 1024, 768);
   return 0;

@@ -56,8 +56,9 @@ class TSavesManager {
   // <folder>, in the file system's order. A folder that cannot be listed ends the program
   // with a runtime error.
   int Load(const std::string& folder);
-  // The grid moved up by scrollY pixels, clipped to its viewport; selFrameImg frames the
-  // selected thumbnail, frameImg the others. Leaves captionFont current and the colour white.
+  // The grid moved up by scrollY pixels, clipped to its viewport (gardens wholly outside it
+  // are skipped); selFrameImg frames the selected thumbnail, frameImg the others. Leaves
+  // captionFont current and the colour white.
   int DrawThumbs(int scrollY, const Image& frameImg, const Image& selFrameImg);
   // On a left press (consumed whether or not it hits), selects the thumbnail under the
   // pointer among the two rows the grid shows when it stands still.

@@ -203,6 +203,23 @@ TEST_F(SavesManagerTest, TheGridMovesUpClipsToItsViewportAndFramesTheSelectedThu
   EXPECT_EQ(PixelAt(down, 5, 5).g, 255);
 }
 
+TEST_F(SavesManagerTest, GardensWhollyOutsideTheViewportAreNotDrawn) {
+  WriteGardens(10);
+  manager->Load("data");
+  // The first garden's picture is a foreign one, tall enough to reach into the viewport.
+  WriteSolidPng(StripExt(manager->saves[0]->file) + ".png", 256, 700);
+  manager->Load("data");
+  testing_hooks::StartDrawLog();
+  manager->DrawThumbs(2 * 252, nullptr, nullptr);
+  std::vector<std::string> drawn;
+  for (const auto& call : testing_hooks::TakeDrawLog()) {
+    if (call.op == "image") drawn.push_back(call.image);
+  }
+  std::vector<std::string> expected;
+  for (int i : {0, 2, 3, 4, 5, 6, 7}) expected.push_back(StripExt(manager->saves[i]->file) + ".png");
+  EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(SavesManagerTest, APressPicksAThumbnailOfTheTwoRowsShownByItsPixelsOnly) {
   for (int n = 1; n <= 5; ++n) WriteGarden(n, "G" + std::to_string(n));
   manager->Load("data");
