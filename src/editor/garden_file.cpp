@@ -63,6 +63,18 @@ bool WriteGardenFile(const std::string& path, const std::string& title, const Ob
   return CloseStream(out) && written;
 }
 
+// The file's grass variant, shown again even when it is already shown. Over a full-screen
+// display the notice for a variant outside 0 to 2 would end the program, so a damaged file
+// opened there is told on standard error and the scene keeps its variant.
+void SetGrassOf(int variant) {
+  if (IsFullScreen() && (variant < 0 || variant > 2)) {
+    std::fprintf(stderr, "Trawsko musi miec numery od 0 do 2\n");
+    std::fflush(stderr);
+    return;
+  }
+  bgManager->SetGrass(variant, 1);
+}
+
 }  // namespace
 
 int TGarden::SaveObjects(const std::string& title, const std::string& file) {
@@ -82,7 +94,7 @@ int TGarden::LoadObjects(const std::string& path) {
   savesMgr->loadedPath = path;
   savesMgr->loadedTitle = ReadLine(in);
   bgManager->LoadBackground(ReadLine(in));
-  bgManager->SetGrass(ToInt(ReadLine(in)), 1);
+  SetGrassOf(ToInt(ReadLine(in)));
   while (!Eof(in)) {
     const std::string line = ReadLine(in);
     const std::string rest = SecondString(line, "?");

@@ -167,6 +167,15 @@ TEST_F(GardenFileTest, MissingOrShortFilesKeepTheSceneAndShowVariantZero) {
   g->LoadObjects(Data("grass.sav"));
   EXPECT_EQ(testing_hooks::TakeNotices(), std::vector<std::string>{"Trawsko musi miec numery od 0 do 2"});
   EXPECT_EQ(bgManager->current->name, "gfx/backgrounds/park");
+
+  // Over a full-screen display a notice would end the program: standard error tells instead.
+  EndGraphics();
+  Graphics(1024, 768, 32, 60, 0);
+  ASSERT_TRUE(IsFullScreen());
+  ::testing::internal::CaptureStderr();
+  g->LoadObjects(Data("grass.sav"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Trawsko musi miec numery od 0 do 2\n");
+  EXPECT_EQ(bgManager->grass, 0);
 }
 
 TEST_F(GardenFileTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldGarden) {
