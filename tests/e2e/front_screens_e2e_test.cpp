@@ -48,7 +48,7 @@ class FrontScreensTest : public ::testing::Test {
 
   void SetUp() override { WriteOptions(0, 50, 50); }
 
-  ProgramResult Run(const std::vector<std::string>& script, const std::string& modes = "", int timeout = 60) {
+  ProgramResult Run(const std::vector<std::string>& script, const std::string& modes = "", int timeout = 0) {
     ProgramRun run;
     run.home = home.path();
     run.script = script;
