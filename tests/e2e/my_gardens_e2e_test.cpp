@@ -339,12 +339,11 @@ TEST_F(MyGardensTest, ANewGardenTypedWithTheTitleLastOpenedOrPreviewedGetsAFileO
     Exit(s);
     const auto r = Run(s);
     ExpectExited(r);
-    const auto files = Files();
-    EXPECT_EQ(files.at("save1.sav"), "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
-    ASSERT_TRUE(files.count("save2.sav"));
-    EXPECT_EQ(files.at("save2.sav"), "Roses\r\ngfx/backgrounds/wiocha\r\n0\r\n21?500?450\r\n");
-    EXPECT_TRUE(files.count("save2.png"));
+    auto files = Files();
     EXPECT_EQ(files.size(), 5u);  // the options and two gardens with their thumbnails
+    EXPECT_EQ(files["save1.sav"], "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
+    EXPECT_EQ(files["save2.sav"], "Roses\r\ngfx/backgrounds/wiocha\r\n0\r\n21?500?450\r\n");
+    EXPECT_TRUE(files.count("save2.png"));
   }
 }
 
