@@ -236,10 +236,8 @@ TEST_F(EditorTest, EachGrassOfThePaletteIsChosenAndSavedWithTheGarden) {
     IntoNameBox(s).Type("Lawn").Key(13);
     ExitFromStartScreen(s);
     ExpectExited(Run(s));
-    const std::string saved = ReadAll(UserData() + "/save1.sav");
-    EXPECT_EQ(saved.substr(0, saved.find("\r\n", saved.find("\r\n") + 2)), "Lawn\r\ngfx/backgrounds/wiocha");
-    EXPECT_EQ(saved.substr(saved.find("\r\n", saved.find("\r\n") + 2)),
-              "\r\n" + std::string(c.grass) + "\r\n");
+    EXPECT_EQ(ReadAll(UserData() + "/save1.sav"),
+              "Lawn\r\ngfx/backgrounds/wiocha\r\n" + std::string(c.grass) + "\r\n");
   }
 }
 
