@@ -287,7 +287,7 @@ TEST_F(FrontScreensTest, CreditsRunOutAfterTheirFrame2521) {
   s.Move(kCreditsButton[0], kCreditsButton[1]).Down().Await(kCredits).Up().Wait(2516);
   s.Capture("credits.png").Capture("next.png");
   ClickAt(s, kExitButton);
-  const auto result = Run(s, "", 240);
+  const auto result = Run(s);
   ExpectExit(result);
   ExpectCreditsThenStartScreen(result);
 }
