@@ -139,7 +139,7 @@ Channel Start(const Sound& sound, Mix_Chunk* chunk, std::unique_ptr<platform_int
   Slot& slot = channelSlots[mixerChannel];
   slot.stream.reset();
   if (stream) {
-    slot.stream = std::make_unique<ChannelStream>(mixerChannel, std::move(stream));
+    slot.stream.reset(new ChannelStream{mixerChannel, std::move(stream)});
     if (!Mix_RegisterEffect(mixerChannel, FillFromStream, nullptr, slot.stream->stream.get())) return nullptr;
   }
   Mix_Volume(mixerChannel, MixerLevel(volume));

@@ -20,6 +20,7 @@ const char* const kEditor = "gfx/buttons/backToMenu.png";
 const char* const kSaveQuestion = "gfx/text/save.png";
 const char* const kClearQuestion = "gfx/text/clear.png";
 const char* const kStartScreen = "gfx/startscreen/pelwynTheVerdalon.png";
+const char* const kOptions = "gfx/options/ramka.png";
 
 // Places on the canvas.
 constexpr int kNewGardenX = 500, kNewGardenY = 245;
@@ -31,6 +32,12 @@ constexpr int kCleanX = 905, kCleanY = 742;
 constexpr int kSaveYesX = 393, kSaveNoX = 512, kCancelX = 646, kSaveButtonsY = 336;
 constexpr int kClearYesX = 448, kClearNoX = 617;
 constexpr int kNameOkX = 524, kNameOkY = 332;
+constexpr int kGrassGroupX = 930, kGrassGroupY = 437;
+constexpr int kGrassItem0X = 141, kGrassItem0Y = 335;  // grass variant 0
+constexpr int kGrassItem1X = 102, kGrassItem1Y = 470;
+constexpr int kGrassItem2X = 83, kGrassItem2Y = 620;
+constexpr int kOptionsX = 500, kOptionsY = 424;
+constexpr int kFullScreenOnX = 625, kFullScreenOnY = 375, kOptionsOkX = 700, kOptionsOkY = 475;
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -210,6 +217,48 @@ TEST_F(EditorTest, ACloseRequestInTheEditorEndsTheProgramWithoutSaving) {
   ExpectExited(r);
   EXPECT_TRUE(Saves().empty());
   EXPECT_NE(ReadAll(UserData() + "/options.ini").find("helpShow=1\r\n"), std::string::npos);
+}
+
+TEST_F(EditorTest, EachGrassOfThePaletteIsChosenAndSavedWithTheGarden) {
+  const struct {
+    std::vector<std::pair<int, int>> items;  // the grass items clicked, in order
+    const char* grass;                       // the grass line saved
+  } cases[] = {
+      {{{kGrassItem1X, kGrassItem1Y}, {kGrassItem0X, kGrassItem0Y}}, "0"},
+      {{{kGrassItem0X, kGrassItem0Y}, {kGrassItem2X, kGrassItem2Y}}, "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grass);
+    fs::remove(UserData() + "/save1.sav");
+    Script s;
+    IntoEditor(s).Click(kGrassGroupX, kGrassGroupY);
+    for (const auto& [x, y] : c.items) s.Click(x, y).Wait(2);
+    IntoNameBox(s).Type("Lawn").Key(13);
+    ExitFromStartScreen(s);
+    ExpectExited(Run(s));
+    EXPECT_EQ(ReadAll(UserData() + "/save1.sav"),
+              "Lawn\r\ngfx/backgrounds/wiocha\r\n" + std::string(c.grass) + "\r\n");
+  }
+}
+
+TEST_F(EditorTest, FullScreenSwitchedOnInOptionsTurnsTheEditorsNoticeIntoTheRuntimeError) {
+  // Without the editor's music its start gives a notice: a window shows it and goes on, full
+  // screen cannot show it and stops.
+  const std::string program = BundleWithout(work / "bundle", {"sfx/music2.ogg"});
+  Script s;
+  s.Click(kOptionsX, kOptionsY).Await(kOptions).Click(kFullScreenOnX, kFullScreenOnY);
+  s.Move(kOptionsOkX, kOptionsOkY).Wait(2).Click(kOptionsOkX, kOptionsOkY).Await(kStartScreen);
+  IntoEditor(s).Wait(3).Close();
+  ProgramRun run;
+  run.home = home.path();
+  run.script = s.Lines();
+  run.modes = "800x600x32";
+  run.program = program;
+  const auto r = RunProgram(run, work.path());
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitStatus, 255) << r.err;
+  EXPECT_NE(r.err.find("GUI unavailable in fullscreen mode"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.log.empty());
 }
 
 }  // namespace

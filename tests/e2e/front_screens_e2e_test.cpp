@@ -48,7 +48,7 @@ class FrontScreensTest : public ::testing::Test {
 
   void SetUp() override { WriteOptions(0, 50, 50); }
 
-  ProgramResult Run(const std::vector<std::string>& script, const std::string& modes = "", int timeout = 60) {
+  ProgramResult Run(const std::vector<std::string>& script, const std::string& modes = "", int timeout = 0) {
     ProgramRun run;
     run.home = home.path();
     run.script = script;
@@ -287,7 +287,7 @@ TEST_F(FrontScreensTest, CreditsRunOutAfterTheirFrame2521) {
   s.Move(kCreditsButton[0], kCreditsButton[1]).Down().Await(kCredits).Up().Wait(2516);
   s.Capture("credits.png").Capture("next.png");
   ClickAt(s, kExitButton);
-  const auto result = Run(s, "", 240);
+  const auto result = Run(s);
   ExpectExit(result);
   ExpectCreditsThenStartScreen(result);
 }

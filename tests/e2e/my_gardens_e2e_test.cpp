@@ -36,7 +36,8 @@ constexpr Point kUp{863, 184}, kDown{863, 588}, kLoad{717, 678}, kCancel{310, 67
 // Preview.
 constexpr Point kNext{730, 729}, kPrevious{272, 729}, kPreviewLoad{567, 728};
 // Editor.
-constexpr Point kFlowerGroup{875, 370}, kFlowerItem{134, 371}, kBackToMenu{100, 742}, kSaveYes{393, 336};
+constexpr Point kFlowerGroup{875, 370}, kFlowerItem{134, 371}, kBackToMenu{100, 742}, kSaveYes{393, 336},
+    kSaveNo{512, 336};
 // A point of the grid's panel that no thumbnail, frame or caption covers.
 constexpr Point kPanel{512, 390};
 
@@ -313,6 +314,37 @@ TEST_F(MyGardensTest, AGardenMadeInTheEditorIsBrowsedReopenedAndSavedOverItself)
   ASSERT_NE(thumbnail, nullptr);
   // The first save's thumbnail: the scene's sky at its top left.
   EXPECT_FALSE(SameColour(PixelAt(grid, 250, 160), PixelAt(grid, kPanel.x, kPanel.y)));
+}
+
+TEST_F(MyGardensTest, ANewGardenTypedWithTheTitleLastOpenedOrPreviewedGetsAFileOfItsOwn) {
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "opened" : "previewed");
+    fs::remove_all(UserData());
+    SetUp();
+    WriteGarden(1, "Roses", "gfx/backgrounds/park", 0, kColours[0]);
+    Script s;
+    IntoBrowser(s);
+    ClickAt(s, Thumb(0));
+    if (opened) {
+      ClickAt(s, kLoad).Await(kEditor).Wait(3);
+      ClickAt(s, kBackToMenu).Await(kSaveQuestion);
+      ClickAt(s, kSaveNo).Await(kStartScreen);
+    } else {
+      ClickAt(s, kView).Await(kPreview).Wait(3);
+      s.Key(27).Wait(5).Key(27).Await(kStartScreen);
+    }
+    ClickAt(s, kNewGarden).Await(kChooser).Key(13).Await(kEditor).Wait(3);
+    PlantFlower(s, 500, 450);
+    SaveAs(s, 0, "Roses");
+    Exit(s);
+    const auto r = Run(s);
+    ExpectExited(r);
+    auto files = Files();
+    EXPECT_EQ(files.size(), 5u);  // the options and two gardens with their thumbnails
+    EXPECT_EQ(files["save1.sav"], "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
+    EXPECT_EQ(files["save2.sav"], "Roses\r\ngfx/backgrounds/wiocha\r\n0\r\n21?500?450\r\n");
+    EXPECT_TRUE(files.count("save2.png"));
+  }
 }
 
 }  // namespace

@@ -154,7 +154,6 @@ TEST_F(ProgramTest, WithoutADisplayTheProgramAndItsSetUpScriptEndAtOnceSayingSo)
     run.program = c.program;
     run.environment = {
         {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"DISPLAY", c.display}};
-    run.timeoutSeconds = 20;
     const auto result = RunProgram(run, work.path());
     ExpectExit(result, c.status);
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.label << ": " << result.err;

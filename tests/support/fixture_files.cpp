@@ -25,7 +25,7 @@ void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-void WriteWav(const std::string& path, double seconds) {
+void WriteWav(const std::string& path, double seconds, double toneSeconds) {
   constexpr std::uint32_t kRate = 22050;
   const auto samples = static_cast<std::uint32_t>(seconds * kRate);
   fs::create_directories(fs::path(path).parent_path());
@@ -43,7 +43,8 @@ void WriteWav(const std::string& path, double seconds) {
   out.write("data", 4);
   PutLittleEndian(out, samples * 2, 4);
   for (std::uint32_t i = 0; i < samples; ++i) {
-    const double sample = 8000.0 * std::sin(2.0 * M_PI * 440.0 * i / kRate);
+    const double level = i < toneSeconds * kRate ? 8000.0 : 0.0;
+    const double sample = level * std::sin(2.0 * M_PI * 440.0 * i / kRate);
     PutLittleEndian(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample)), 2);
   }
 }

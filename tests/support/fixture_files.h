@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 // A width x height white RGBA PNG with the alpha `alpha(x, y)` gives for each pixel (parent
@@ -12,5 +13,7 @@ void WriteAlphaPng(const std::string& path, int width, int height,
                    const std::function<std::uint8_t(int x, int y)>& alpha);
 
 // A 16-bit mono WAV tone, a tenth of a second unless told otherwise, which the audio module
-// loads whatever extension the name has (parent folders created).
-void WriteWav(const std::string& path, double seconds = 0.1);
+// loads whatever extension the name has (parent folders created). The tone sounds for its
+// first `toneSeconds` (all of it by default); silence follows.
+void WriteWav(const std::string& path, double seconds = 0.1,
+              double toneSeconds = std::numeric_limits<double>::infinity());

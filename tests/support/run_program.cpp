@@ -1,6 +1,7 @@
 #include "support/run_program.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,8 +35,20 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+constexpr int kDefaultTimeoutSeconds = 300;
+
+// The run's wall-clock limit, stretched by PELWYN_TEST_TIME_SCALE.
+std::chrono::milliseconds TimeLimit(const ProgramRun& run) {
+  const char* scaleText = std::getenv("PELWYN_TEST_TIME_SCALE");
+  const double scale = scaleText ? std::atof(scaleText) : 1;
+  const int seconds = run.timeoutSeconds > 0 ? run.timeoutSeconds : kDefaultTimeoutSeconds;
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000 * (scale > 0 ? scale : 1)));
+}
+
 // Runs in the child between fork and exec.
 [[noreturn]] void StartChild(const ProgramRun& run, const std::string& workDir, const std::string& program) {
+  // The program goes with the test: a test that ctest kills for its time leaves nothing running.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   setenv("HOME", run.home.c_str(), 1);
   setenv("PELWYN_VIRTUAL_CLOCK", "1", 1);
   setenv("PELWYN_SCRIPT", (workDir + "/script.txt").c_str(), 1);
@@ -78,7 +91,7 @@ ProgramResult RunProgram(const ProgramRun& run, const std::string& workDir) {
 
   ProgramResult result;
   result.workDir = workDir;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.timeoutSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + TimeLimit(run);
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {

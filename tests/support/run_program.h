@@ -15,7 +15,11 @@ struct ProgramRun {
   std::vector<std::string> script;  // lines of the scripted input ("<frame> <command> <args>")
   std::string modes;                // PELWYN_MODES, "" to leave the display's own list
   std::string program;              // the program to start; "" for the built one
-  int timeoutSeconds = 60;          // killed after this, reported as timed out
+  // Killed after this many seconds of the wall clock, reported as timed out; 0 for the
+  // harness's limit. The program runs on the virtual clock, so the limit only catches a hang:
+  // it is generous, and PELWYN_TEST_TIME_SCALE (a factor, 1 by default) stretches every limit
+  // for slow builds and busy machines.
+  int timeoutSeconds = 0;
   // Set over the harness's own variables (an empty value unsets one), e.g. to take the
   // display away.
   std::vector<std::pair<std::string, std::optional<std::string>>> environment;

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "app/globals.h"
 #include "editor/background.h"
 #include "garden_fixture.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/testing.h"
 #include "screens/start_screen.h"
@@ -141,6 +145,42 @@ TEST_F(ChooserTest, APressBesideTheButtonsDraggedOntoLoadDoesNotChoose) {
   Release(1);
   Press(1);
   EXPECT_EQ(chooser.Frame(), 1);
+}
+
+TEST_F(ChooserTest, ThePreviewFadesInUnderItsFrameAndAChangeCoversItInTheSkyColour) {
+  WriteAlphaPng(dir / "gfx/frames/bgManager.png", 40, 30, [](int, int) { return 255; });
+  TBgChooser chooser(*bgManager);
+  testing_hooks::TakeDrawLog();
+  const std::string preview = ImagePath(bgManager->image);
+  for (int frame = 1; frame <= 12; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame == 11) Tap(KEY_RIGHT);
+    ASSERT_EQ(chooser.Frame(), TBgChooser::kRunning);
+    const float fade = std::min(frame, 10) / 10.0f;  // a tenth more in each frame, up to 1
+    int previews = 0, frames = 0, covers = 0;
+    for (const auto& call : testing_hooks::TakeDrawLog()) {
+      if (call.op == "image" && call.image == preview) {
+        ++previews;
+        EXPECT_EQ(std::make_tuple(call.x, call.y, call.scaleX, call.scaleY),
+                  std::make_tuple(128.f, 80.f, .75f, .75f));
+        EXPECT_NEAR(call.alpha, fade, 1e-5);
+      } else if (call.op == "image" && call.image == "gfx/frames/bgManager.png") {
+        ++frames;
+        EXPECT_EQ(std::make_tuple(call.x, call.y, call.scaleX, call.scaleY),
+                  std::make_tuple(111.f, 77.f, 1.04f, 1.03f));
+        EXPECT_NEAR(call.alpha, fade, 1e-5);
+        EXPECT_EQ(std::tie(call.red, call.green, call.blue), std::make_tuple(255, 255, 255));
+      } else if (call.op == "rect") {
+        ++covers;
+        EXPECT_EQ(std::make_tuple(call.x, call.y, call.width, call.height),
+                  std::make_tuple(128.f, 80.f, 768.f, 576.f));
+        EXPECT_EQ(std::tie(call.red, call.green, call.blue), std::make_tuple(189, 202, 212));
+      }
+    }
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(covers, frame >= 11 ? 1 : 0);
+  }
 }
 
 }  // namespace

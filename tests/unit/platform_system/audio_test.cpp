@@ -11,13 +11,11 @@
 #include "platform/testing.h"
 #include "support/decoding.h"
 #include "support/fixture_files.h"
+#include "support/mixer.h"
 #include "support/paths.h"
 #include "system_fixture.h"
 
 namespace {
-
-// The mixer's rate: sample frames in a second.
-constexpr long kMixRate = 44100;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -30,22 +28,6 @@ class AudioTest : public ::testing::Test {
   void TearDown() override {
     testing_hooks::ListenToMixer(false);
     testing_hooks::StopAudioLog();
-  }
-
-  // What the mixer puts out over the next `frames` sample frames (mixed in real time, also on
-  // the silent driver).
-  static testing_hooks::MixedSound Listen(long frames) {
-    testing_hooks::TakeMixedSound();
-    testing_hooks::MixedSound heard;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (heard.frames < frames && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const auto more = testing_hooks::TakeMixedSound();
-      heard.frames += more.frames;
-      heard.loudest = std::max(heard.loudest, more.loudest);
-    }
-    EXPECT_GE(heard.frames, frames) << "the mixer did not run";
-    return heard;
   }
 
   TempDir dir_;

@@ -138,7 +138,8 @@ const Group kGroups[] = {
 class RegisteredBehaviourTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::is_directory(BundleDir() + "/gfx/icons")) GTEST_SKIP() << "no generated assets yet";
+    ASSERT_TRUE(std::filesystem::is_directory(BundleDir() + "/gfx/icons"))
+        << "the generated assets are missing";
     StartPlatformOnce();
     testing_hooks::UseVirtualClock(true);
     testing_hooks::CaptureNotices(true);

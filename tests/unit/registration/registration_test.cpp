@@ -161,7 +161,7 @@ TEST_F(RegistrationTest, GroundPiecesCycleThroughTheirVariantsAndTurn) {
 }
 
 TEST_F(RegistrationTest, CompleteBundleRaisesNoNotice) {
-  if (!BundleHasAssets()) GTEST_SKIP() << "the generated assets are not in the bundle yet";
+  ASSERT_TRUE(BundleHasAssets()) << "the generated assets are missing from the bundle";
   EXPECT_EQ(Register(BundleDir()), std::vector<std::string>{});
   ExpectEverythingRegistered();
 }
@@ -170,7 +170,7 @@ TEST_F(RegistrationTest, CompleteBundleRaisesNoNotice) {
 class DamagedBundleTest : public RegistrationTest {
  protected:
   void SetUp() override {
-    if (!BundleHasAssets()) GTEST_SKIP() << "the generated assets are not in the bundle yet";
+    ASSERT_TRUE(BundleHasAssets()) << "the generated assets are missing from the bundle";
     RegistrationTest::SetUp();
     fs::copy(BundleDir() + "/gfx", copy.path() + "/gfx", fs::copy_options::recursive);
     fs::copy(BundleDir() + "/sfx", copy.path() + "/sfx", fs::copy_options::recursive);

@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "menus/dialogs.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/testing.h"
 #include "sound/sound_engine.h"
@@ -91,6 +92,32 @@ TEST_F(SaveAsBoxTest, TheTitleIsCentredWithItsMarkAndTwoShadows) {
   }
   // With no title the mark stands 2 pixels right of the centre.
   EXPECT_EQ(marks, (std::vector<std::pair<float, float>>{{517, 223}, {511, 217}, {514, 220}}));
+}
+
+TEST_F(SaveAsBoxTest, ThePanelStandsAtItsPlaceUnderTheTitleAndItsTwoBlackShadows) {
+  WriteAlphaPng(dir / "gfx/frames/dialog.png", 40, 30, [](int, int) { return 255; });
+  dialogList = std::make_shared<TDialogsList>();
+  TSaveAsBox box;
+  box.name = "Rose";
+  testing_hooks::StartDrawLog();
+  box.Draw();
+  const auto log = testing_hooks::TakeDrawLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0].image, "gfx/frames/dialog.png");
+  EXPECT_EQ(std::make_pair(log[0].x, log[0].y), std::make_pair(228.f, 178.f));
+  struct Title {
+    float x, y;
+    int red, green, blue;
+    bool operator==(const Title&) const = default;
+  };
+  std::vector<Title> titles;
+  for (const auto& call : log) {
+    if (call.op == "text" && call.text == "Rose")
+      titles.push_back({call.x, call.y, call.red, call.green, call.blue});
+  }
+  const auto left = static_cast<float>(512 - TextWidth("Rose") / 2);  // in the font Draw set
+  EXPECT_EQ(titles, (std::vector<Title>{
+                        {left + 3, 223, 0, 0, 0}, {left - 3, 217, 0, 0, 0}, {left, 220, 255, 255, 255}}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "support/display.h"
+#include "support/paths.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,8 +105,8 @@ TEST_F(ShadowedTextTest, DrawsShadowHighlightAndTextAlignedAndRestoresWhite) {
 }
 
 TEST_F(ShadowedTextTest, AGivenFontStaysCurrentAndNoneKeepsTheCurrentOne) {
-  const ImageFont font = LoadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
-  if (!font) GTEST_SKIP() << "no system font to load";
+  const ImageFont font = LoadImageFont(BundleDir() + "/gfx/fonts/comic.ttf", 20);
+  ASSERT_TRUE(font) << "the bundle's font is missing";
   SetImageFont(nullptr);
   DrawShadowedText("a", 0, 0, font, 0, 255, 255, 255);
   EXPECT_EQ(GetImageFont(), font);

@@ -4,6 +4,8 @@
 
 #include "platform/testing.h"
 #include "support/fixture_files.h"
+#include "support/mixer.h"
+#include "support/paths.h"
 #include "support/platform_once.h"
 #include "support/temp_dir.h"
 
@@ -235,6 +237,58 @@ TEST_F(SoundEngineTest, StopAndUpdateBeforeAnyMusicDoNothing) {
   engine.Update(1, 1);
   TakeLog();
   EXPECT_TRUE(log.empty());
+}
+
+// What the mixer puts out while the music plays.
+class MusicHeardTest : public SoundEngineTest {
+ protected:
+  void SetUp() override {
+    SoundEngineTest::SetUp();
+    testing_hooks::ListenToMixer(true);
+    engine.Update(0.5, 1);  // the music at half volume
+  }
+  void TearDown() override {
+    SoundEngineTest::TearDown();
+    testing_hooks::ListenToMixer(false);
+  }
+
+  static constexpr int kHeard = 1000;  // louder than this is heard; the tone peaks at 8000 / 2
+};
+
+TEST_F(MusicHeardTest, ANewTrackStopsTheOneThatPlaysAndStopMusicStopsIt) {
+  WriteWav(dir / "tone.wav", 2);
+  WriteWav(dir / "silence.wav", 2, 0);
+  engine.AddMusic(dir / "tone.wav", "muzyka1");
+  engine.AddMusic(dir / "silence.wav", "muzyka2");
+  engine.PlayMusic("muzyka1");
+  EXPECT_GT(Listen(kMixRate / 5).loudest, kHeard);
+  engine.PlayMusic("muzyka2");
+  EXPECT_EQ(Listen(kMixRate / 5).loudest, 0) << "the first track goes on under the second";
+  engine.PlayMusic("muzyka1");
+  EXPECT_GT(Listen(kMixRate / 5).loudest, kHeard);
+  engine.StopMusic();
+  EXPECT_EQ(Listen(kMixRate / 5).loudest, 0);
+}
+
+TEST_F(MusicHeardTest, TheSameTrackStartedAgainPlaysFromItsBeginning) {
+  WriteWav(dir / "opening.wav", 4, 0.2);  // a fifth of a second of tone, then silence
+  engine.AddMusic(dir / "opening.wav", "muzyka1");
+  engine.PlayMusic("muzyka1");
+  Listen(kMixRate / 2);
+  ASSERT_EQ(Listen(kMixRate / 4).loudest, 0) << "past the opening";
+  engine.PlayMusic("muzyka1");
+  EXPECT_GT(Listen(kMixRate / 10).loudest, kHeard);
+}
+
+TEST_F(MusicHeardTest, TheMusicVolumeReachesAStreamedTrackWhileItPlays) {
+  engine.AddMusic(BundleDir() + "/sfx/music1.ogg", "muzyka1");
+  engine.Update(0.5, 0);
+  engine.PlayMusic("muzyka1");
+  EXPECT_EQ(Listen(kMixRate / 4).loudest, 0);
+  engine.Update(0.5, 1);
+  EXPECT_GT(Listen(kMixRate / 2).loudest, kHeard);
+  engine.Update(0.5, 0);
+  EXPECT_EQ(Listen(kMixRate / 4).loudest, 0);
 }
 
 using SoundEngineDeathTest = SoundEngineTest;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/paths.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -135,17 +136,15 @@ TEST(SoundFiles, ReadStreamRejectsDamage) {
   const fs::path source = fs::path(BundleDir()) / "sfx/przycisk.ogg";
   std::ifstream in(source, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const fs::path scratch = fs::temp_directory_path() / "pelwyn-sound-files-test.ogg";
-  const auto damaged = [&](std::string content) {
-    std::ofstream(scratch, std::ios::binary) << content;
-    return !ReadStream(scratch).intact;
+  const TempDir dir;
+  const auto damaged = [&](const std::string& content) {
+    return !ReadStream(dir.Write("damaged.ogg", content)).intact;
   };
   EXPECT_FALSE(damaged(bytes));
   std::string flipped = bytes;
   flipped[bytes.size() / 2] ^= 0x10;
   EXPECT_TRUE(damaged(flipped));
   EXPECT_TRUE(damaged(bytes.substr(0, bytes.size() - 10)));
-  fs::remove(scratch);
 }
 
 }  // namespace
