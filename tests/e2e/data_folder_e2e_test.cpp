@@ -205,6 +205,7 @@ TEST_F(DataFolderTest, ASaveCutShortLeavesTheOldPairAndItsLeftoversGoAtTheNextLi
                                            "options.ini.tmp"};
   for (const auto& name : others) WriteAll(UserData(name), "keep");
   fs::create_directory(UserData("save7.sav.tmp"));
+  fs::create_symlink("options.ini", UserData("save8.png.tmp"));  // the game makes no links
 
   Script crash;
   OpenFirstGarden(crash);
@@ -232,6 +233,7 @@ TEST_F(DataFolderTest, ASaveCutShortLeavesTheOldPairAndItsLeftoversGoAtTheNextLi
   }
   for (const auto& name : others) EXPECT_EQ(files[name], "keep") << name;
   EXPECT_TRUE(fs::is_directory(UserData("save7.sav.tmp")));
+  EXPECT_TRUE(fs::is_symlink(UserData("save8.png.tmp")));
   EXPECT_EQ(files["save1.sav"], before.at("save1.sav"));
   EXPECT_EQ(files["save1.png"], before.at("save1.png"));
 }
@@ -264,6 +266,15 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
     }
   }
   return children;
+}
+
+// A process that has not ended (a zombie has).
+bool Running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
 template <typename Condition>
@@ -303,7 +314,9 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
   Script s;
   OpenFirstGarden(s);
   ProgramResult result;
-  std::thread game([&] { result = Run(s, {{"PELWYN_TEST_LOG", std::nullopt}, {"DISPLAY", display}}); });
+  std::thread game([&] {
+    result = Run(s, {{"PELWYN_TEST_LOG", std::nullopt}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
+  });
   pid_t program = 0, box = 0;
   const bool shown = WaitFor(
       [&] {
@@ -319,7 +332,12 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
       },
       120);
   EXPECT_TRUE(shown) << "no notice box appeared";
-  if (shown) kill(program, SIGTERM);
+  if (shown) {
+    // A box that could not be shown would have ended at once.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(Running(box)) << "the notice box was not shown";
+    kill(program, SIGTERM);
+  }
   game.join();
   if (shown) {
     const bool ended = WaitFor([box] { return waitpid(box, nullptr, WNOHANG) == box; }, 10);
