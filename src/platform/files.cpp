@@ -76,6 +76,12 @@ std::size_t ExtensionDot(const std::string& path) {
 
 bool IsRegularFile(const struct stat& info) { return S_ISREG(info.st_mode); }
 
+// A regular file or a folder; `other` for anything else.
+int TypeOf(const struct stat& info, int other) {
+  if (IsRegularFile(info)) return FILETYPE_FILE;
+  return S_ISDIR(info.st_mode) ? FILETYPE_DIR : other;
+}
+
 Stream StreamOver(int descriptor, const char* mode) {
   FILE* file = fdopen(descriptor, mode);
   if (!file) {
@@ -103,18 +109,12 @@ std::string CurrentDir() {
 
 int FileType(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return FILETYPE_NONE;
-  if (S_ISREG(info.st_mode)) return FILETYPE_FILE;
-  if (S_ISDIR(info.st_mode)) return FILETYPE_DIR;
-  return FILETYPE_NONE;
+  return stat(path.c_str(), &info) == 0 ? TypeOf(info, FILETYPE_NONE) : FILETYPE_NONE;
 }
 
 int EntryType(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return FILETYPE_NONE;
-  if (S_ISREG(info.st_mode)) return FILETYPE_FILE;
-  if (S_ISDIR(info.st_mode)) return FILETYPE_DIR;
-  return FILETYPE_OTHER;
+  return lstat(path.c_str(), &info) == 0 ? TypeOf(info, FILETYPE_OTHER) : FILETYPE_NONE;
 }
 
 bool CreateDir(const std::string& path, bool recurse) {

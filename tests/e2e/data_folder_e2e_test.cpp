@@ -20,6 +20,7 @@
 #include "support/paths.h"
 #include "support/pictures.h"
 #include "support/run_program.h"
+#include "support/screen_places.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
 
@@ -27,38 +28,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Pictures that tell which screen is up.
-const char* const kStartScreen = "gfx/startscreen/pelwynTheVerdalon.png";
-const char* const kBrowser = "gfx/frames/saveManager.png";
-const char* const kPreview = "gfx/buttons/next.png";
-const char* const kEditor = "gfx/buttons/backToMenu.png";
-const char* const kChooser = "gfx/frames/bgManager.png";
-const char* const kSaveQuestion = "gfx/text/save.png";
-
-struct Point {
-  int x, y;
-};
-constexpr Point kNewGarden{500, 245}, kMyGardens{500, 333}, kExit{500, 653};
-constexpr Point kLoad{717, 678}, kCancel{310, 678}, kView{512, 678};
-constexpr Point kFlowerGroup{875, 370}, kFlowerItem{134, 371}, kBackToMenu{100, 742}, kSaveYes{393, 336};
-
-Point Thumb(int place) { return {236 + 296 * (place % 2) + 128, 150 + 252 * (place / 2) + 96}; }
+using namespace screen_places;
 
 constexpr Rgba kRed{250, 0, 0, 255};
 
 using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-bool SameColour(const Rgba& a, const Rgba& b) {
-  return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-}
-
-Script& ClickAt(Script& s, Point p) { return s.Click(p.x, p.y); }
-
-Script& PlantFlower(Script& s, int x, int y) {
-  ClickAt(s, kFlowerGroup);
-  ClickAt(s, kFlowerItem);
-  return s.Click(x, y).Wait(2);
-}
 
 // The save question answered yes and the name box finished with Return after the typed text.
 Script& SaveAs(Script& s, const std::string& typed) {
