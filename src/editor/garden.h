@@ -49,7 +49,8 @@ class TGarden {
   // Ground pieces, then every shadow, then the upright objects, each pass rear to front.
   int DrawObjects();
   // Writes the thumbnail and the garden file: file "" takes the first free save<n>, else the
-  // base "data/save<n>" is replaced. A file that cannot be written is reported.
+  // base "data/save<n>" is replaced. 0 when both were written; -1 when they could not be (the
+  // files that were there stay as they were; the failure is reported).
   int SaveObjects(const std::string& title, const std::string& file);
   // Reads a garden file back silently, with its scene and grass variant; no brush afterwards.
   int LoadObjects(const std::string& path);

@@ -1,5 +1,7 @@
 #include "editor/garden_editor.h"
 
+#include <cstdint>
+
 #include "app/globals.h"
 #include "editor/background.h"
 #include "editor/garden.h"
@@ -52,7 +54,10 @@ struct EditorRun {
   int lastAmbience = MilliSecs();
 
   void Frame() {
-    if (MilliSecs() - lastAmbience > kAmbienceInterval) {
+    // Unsigned subtraction wraps, so the interval stays right across the clock's 32-bit wrap.
+    const auto sinceAmbience = static_cast<std::int32_t>(static_cast<std::uint32_t>(MilliSecs()) -
+                                                         static_cast<std::uint32_t>(lastAmbience));
+    if (sinceAmbience > kAmbienceInterval) {
       soundEngine->PlaySoundPack(CurrentSceneSounds().ambience);
       lastAmbience = MilliSecs();
     }
@@ -121,13 +126,11 @@ std::string BaseOf(const std::string& file) {
   return stripped.rfind(root, 0) == 0 ? stripped.substr(root.size()) : "data/" + StripAll(file);
 }
 
-void SaveTitled(const std::string& file) {
+// 0 when the garden was saved, -1 when it could not be written.
+int SaveTitled(const std::string& file) {
   if (file.empty()) savesMgr->loadedTitle = "";
-  if (saveAsBox->name != savesMgr->loadedTitle) {
-    garden->SaveObjects(saveAsBox->name, "");
-  } else {
-    garden->SaveObjects(saveAsBox->name, BaseOf(file));
-  }
+  if (saveAsBox->name != savesMgr->loadedTitle) return garden->SaveObjects(saveAsBox->name, "");
+  return garden->SaveObjects(saveAsBox->name, BaseOf(file));
 }
 
 }  // namespace
@@ -151,9 +154,17 @@ int StartGarden(const std::string& file) {
   }
   soundEngine->PlayMusic(CurrentSceneSounds().music);
   EditorRun run;
-  while (run.running != 0) run.Frame();
-  helpShow = 0;
-  if (run.saveBoxOpen == 1) SaveTitled(file);
+  for (;;) {
+    while (run.running != 0) run.Frame();
+    helpShow = 0;
+    if (run.saveBoxOpen != 1 || SaveTitled(file) == 0) break;
+    // The garden could not be written (the failure has been reported): the player goes on
+    // editing it, with the name box closed, and may save again once there is room.
+    run.running = 1;
+    run.saveBoxOpen = 0;
+    FlushMouse();
+    FlushKeys();
+  }
   dialogList->ShowDialog(0);
   garden->RemoveObjects(1);
   soundEngine->PlayMusic("muzyka1");

@@ -22,10 +22,11 @@ constexpr int kThumbWidth = 256;
 constexpr int kThumbHeight = 192;
 constexpr int kThumbCompression = 5;
 
-// The lowest n for which no save<n>.sav exists; a stray thumbnail does not hold its number.
+// The lowest n for which nothing has the name save<n>.sav (a link, a FIFO or a folder holds
+// it too); a stray thumbnail does not hold its number.
 std::string FirstFreeBase() {
   for (int n = 1;; ++n) {
-    if (FileType(UserDataDir() + "/save" + std::to_string(n) + ".sav") == FILETYPE_NONE) {
+    if (EntryType(UserDataDir() + "/save" + std::to_string(n) + ".sav") == FILETYPE_NONE) {
       return "data/save" + std::to_string(n);
     }
   }
@@ -33,11 +34,12 @@ std::string FirstFreeBase() {
 
 // A save that did not reach the disk must not pass for one that did. A notice cannot be shown
 // over a full-screen display without ending the program, so there standard error alone tells.
-void ReportUnwritten(const std::string& path) {
+int ReportUnwritten(const std::string& path) {
   const std::string message = "Nie mozna zapisac " + path;
   std::fprintf(stderr, "%s\n", message.c_str());
   std::fflush(stderr);
   if (!IsFullScreen()) Notify(message);
+  return -1;
 }
 
 Pixmap Thumbnail() {
@@ -49,9 +51,7 @@ Pixmap Thumbnail() {
   return small;
 }
 
-bool WriteGardenFile(const std::string& path, const std::string& title, const ObjectList& objects) {
-  const Stream out = WriteFile(path);
-  if (!out) return false;
+bool WriteGardenLines(const Stream& out, const std::string& title, const ObjectList& objects) {
   bool written = WriteLine(out, title) &&
                  WriteLine(out, bgManager->current ? bgManager->current->name : "") &&
                  WriteLine(out, std::to_string(bgManager->grass));
@@ -60,7 +60,7 @@ bool WriteGardenFile(const std::string& path, const std::string& title, const Ob
     written = WriteLine(out, std::to_string(o.brush->id) + "?" + std::to_string(o.CentreX()) + "?" +
                                  std::to_string(o.CentreY()));
   }
-  return CloseStream(out) && written;
+  return written;
 }
 
 // The file's grass variant, shown again even when it is already shown. Over a full-screen
@@ -82,8 +82,15 @@ int TGarden::SaveObjects(const std::string& title, const std::string& file) {
   Cls();
   bgManager->DrawBackground();
   DrawObjects();
-  if (!SavePixmapPNG(Thumbnail(), base + ".png", kThumbCompression)) ReportUnwritten(base + ".png");
-  if (!WriteGardenFile(base + ".sav", title, objects)) ReportUnwritten(base + ".sav");
+  // Both files are complete on the disk before either replaces its old self, the thumbnail
+  // first: a save cut short leaves the old pair (or the new one), never a mixed one.
+  const std::string picturePath = base + ".png";
+  const std::string gardenPath = base + ".sav";
+  const Stream picture = WriteFile(picturePath);
+  if (!SavePixmapPNG(Thumbnail(), picture, kThumbCompression)) return ReportUnwritten(picturePath);
+  const Stream gardenFile = WriteFile(gardenPath);
+  if (!gardenFile || !WriteGardenLines(gardenFile, title, objects)) return ReportUnwritten(gardenPath);
+  if (!CloseFiles({picture, gardenFile})) return ReportUnwritten(gardenPath);
   return 0;
 }
 

@@ -1,11 +1,16 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/internal/system_files.h"
 
 namespace fs = std::filesystem;
 
@@ -19,26 +24,39 @@ struct DirData {
 };
 
 // A written file goes to "<path>.tmp" and replaces <path> only when it was closed with every
-// line written, so a full disk or a crash while saving never costs the file that was there.
+// byte written and synced, so a full disk or a crash while saving never costs the file that
+// was there.
 struct StreamData {
   FILE* file = nullptr;
-  std::string target; // set for written files
+  std::string target;     // set for written files
+  std::string temporary;  // a written file's bytes until they replace the target
   bool failed = false;
-  ~StreamData() { Close(); }
-  // False when a written file could not be completed.
-  bool Close() {
+  ~StreamData() { Discard(); }
+  // Closes the file; a written one is flushed and synced first. False when a byte may be missing.
+  bool Complete() {
     if (!file) return !failed;
-    if (target.empty()) {
-      std::fclose(file);
-    } else {
+    if (!target.empty()) {
       failed = std::fflush(file) != 0 || std::ferror(file) != 0 || fsync(fileno(file)) != 0 || failed;
-      failed = std::fclose(file) != 0 || failed;
-      const std::string temp = target + ".tmp";
-      if (!failed && std::rename(temp.c_str(), target.c_str()) != 0) failed = true;
-      if (failed) std::remove(temp.c_str());
     }
+    failed = std::fclose(file) != 0 || failed;
     file = nullptr;
     return !failed;
+  }
+  // The completed temporary file takes the target's name; a failed one is removed.
+  bool Replace() {
+    if (temporary.empty()) return false;
+    failed = failed || std::rename(temporary.c_str(), target.c_str()) != 0;
+    if (failed) std::remove(temporary.c_str());
+    temporary.clear();
+    return !failed;
+  }
+  // A written file that was not closed through CloseStream or CloseFiles never replaces its
+  // target.
+  void Discard() {
+    if (file) std::fclose(file);
+    file = nullptr;
+    if (!temporary.empty()) std::remove(temporary.c_str());
+    temporary.clear();
   }
 };
 
@@ -56,12 +74,28 @@ std::size_t ExtensionDot(const std::string& path) {
   return dot != std::string::npos && dot >= LastElementStart(path) ? dot : std::string::npos;
 }
 
-Stream OpenStream(const std::string& path, const char* mode) {
-  FILE* file = std::fopen(path.c_str(), mode);
-  if (!file) return nullptr;
+bool IsRegularFile(const struct stat& info) { return S_ISREG(info.st_mode); }
+
+// A regular file or a folder; `other` for anything else.
+int TypeOf(const struct stat& info, int other) {
+  if (IsRegularFile(info)) return FILETYPE_FILE;
+  return S_ISDIR(info.st_mode) ? FILETYPE_DIR : other;
+}
+
+Stream StreamOver(int descriptor, const char* mode) {
+  FILE* file = fdopen(descriptor, mode);
+  if (!file) {
+    close(descriptor);
+    return nullptr;
+  }
   auto stream = std::make_shared<StreamData>();
   stream->file = file;
   return stream;
+}
+
+bool SwitchOn(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value && std::string(value) != "0";
 }
 
 }  // namespace
@@ -75,10 +109,12 @@ std::string CurrentDir() {
 
 int FileType(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return FILETYPE_NONE;
-  if (S_ISREG(info.st_mode)) return FILETYPE_FILE;
-  if (S_ISDIR(info.st_mode)) return FILETYPE_DIR;
-  return FILETYPE_NONE;
+  return stat(path.c_str(), &info) == 0 ? TypeOf(info, FILETYPE_NONE) : FILETYPE_NONE;
+}
+
+int EntryType(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 ? TypeOf(info, FILETYPE_OTHER) : FILETYPE_NONE;
 }
 
 bool CreateDir(const std::string& path, bool recurse) {
@@ -131,15 +167,37 @@ void CloseDir(const Dir& dir) {
   if (dir) dir->Close();
 }
 
-Stream ReadFile(const std::string& path) { return OpenStream(path, "rb"); }
+Stream ReadFile(const std::string& path) {
+  // Only a regular file is opened: a FIFO would wait for a writer for ever and a device such
+  // as /dev/zero never ends. The open itself does not wait, and what it opened is checked
+  // again, in case the name changed hands in between.
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !IsRegularFile(info)) return nullptr;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  if (fstat(descriptor, &info) != 0 || !IsRegularFile(info) || fcntl(descriptor, F_SETFL, 0) != 0) {
+    close(descriptor);
+    return nullptr;
+  }
+  return StreamOver(descriptor, "rb");
+}
 
 Stream WriteFile(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    return OpenStream(path, "wb");  // devices and other special files are written in place
+  if (stat(path.c_str(), &info) == 0 && !IsRegularFile(info)) return nullptr;
+  // The temporary name is the program's own: whatever an earlier run left under it goes, and
+  // the file is made anew, so nothing is ever written through a link or into a special file.
+  const std::string temporary = path + ".tmp";
+  unlink(temporary.c_str());
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  Stream stream = StreamOver(descriptor, "wb");
+  if (!stream) {
+    unlink(temporary.c_str());
+    return nullptr;
   }
-  Stream stream = OpenStream(path + ".tmp", "wb");
-  if (stream) stream->target = path;
+  stream->target = path;
+  stream->temporary = temporary;
   return stream;
 }
 
@@ -172,4 +230,31 @@ bool Eof(const Stream& stream) {
   return false;
 }
 
-bool CloseStream(const Stream& stream) { return stream && stream->Close(); }
+bool CloseStream(const Stream& stream) {
+  if (!stream) return false;
+  const bool complete = stream->Complete();
+  return stream->target.empty() ? complete : stream->Replace();
+}
+
+bool CloseFiles(const std::vector<Stream>& streams) {
+  bool complete = !streams.empty();
+  for (const Stream& stream : streams) {
+    complete = stream && !stream->target.empty() && stream->Complete() && complete;
+  }
+  if (!complete) {
+    for (const Stream& stream : streams) {
+      if (stream) stream->Discard();
+    }
+    return false;
+  }
+  if (SwitchOn("PELWYN_CRASH_IN_SAVE")) kill(getpid(), SIGKILL);
+  bool replaced = true;
+  for (const Stream& stream : streams) replaced = stream->Replace() && replaced;
+  return replaced;
+}
+
+namespace platform_internal {
+
+std::FILE* StreamFile(const Stream& stream) { return stream ? stream->file : nullptr; }
+
+}  // namespace platform_internal

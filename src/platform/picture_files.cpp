@@ -1,17 +1,14 @@
 #include <png.h>
 // libjpeg's header needs stdio's FILE declared first.
 #include <jpeglib.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string_view>
-#include <system_error>
 
 #include "platform/internal/decode_jobs.h"
 #include "platform/internal/graphics_files.h"
@@ -19,11 +16,6 @@
 namespace platform_internal {
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool BeginPNG(const PictureFile& file, png_image& image) {
   image = png_image{};
@@ -204,25 +196,13 @@ bool DecodePixels(const PictureFile& file, PixmapData& pixels) {
   return decoded && pixels.width == file.width && pixels.height == file.height;
 }
 
-bool WritePNG(const PixmapData& pixmap, const std::string& path, int compression) {
-  if (pixmap.width <= 0 || pixmap.height <= 0 ||
+bool WritePNG(const PixmapData& pixmap, std::FILE* file, int compression) {
+  if (!file || pixmap.width <= 0 || pixmap.height <= 0 ||
       pixmap.rgba.size() < std::size_t(pixmap.width) * pixmap.height * 4) {
     return false;
   }
-  // Written beside the target and renamed over it, so a failure never leaves a broken file.
-  std::string temporary = path + ".tmp";
-  File file(std::fopen(temporary.c_str(), "wb"));
-  bool written = file && WriteRows(file.get(), pixmap, std::clamp(compression, 0, 9));
-  // On the disk before the rename, so that a crash never leaves an empty file under the name.
-  written = file && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 && written;
-  if (file) written = std::fclose(file.release()) == 0 && written;
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, path, error);
-  if (!written || error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return WriteRows(file, pixmap, std::clamp(compression, 0, 9)) && std::fflush(file) == 0 &&
+         !std::ferror(file);
 }
 
 }  // namespace platform_internal

@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/internal/graphics_display.h"
 #include "platform/internal/graphics_files.h"
+#include "platform/internal/system_files.h"
 
 Pixmap LoadPixmap(const std::string& path) {
   platform_internal::PictureFile file;
@@ -68,6 +69,11 @@ Pixmap ResizePixmap(const Pixmap& pixmap, int width, int height) {
   return result;
 }
 
+bool SavePixmapPNG(const Pixmap& pixmap, const Stream& stream, int compression) {
+  return pixmap && platform_internal::WritePNG(*pixmap, platform_internal::StreamFile(stream), compression);
+}
+
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression) {
-  return pixmap && platform_internal::WritePNG(*pixmap, path, compression);
+  const Stream stream = WriteFile(path);
+  return SavePixmapPNG(pixmap, stream, compression) && CloseStream(stream);
 }

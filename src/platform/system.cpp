@@ -1,16 +1,21 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numbers>
 #include <random>
@@ -60,7 +65,9 @@ void EnterBundleFolder() {
 }
 
 // The browser is started without a shell, so the address is only ever an argument, and
-// reaped by a waiting thread, so it never lingers as a zombie.
+// reaped by a waiting thread, so it never lingers as a zombie. The desktop's opener reports
+// its own failures on the standard error it shares with the program; when there is no opener
+// at all, the program says so.
 void StartBrowser(const std::string& url) {
   std::string program = "xdg-open";
   std::string address = url;
@@ -69,10 +76,38 @@ void StartBrowser(const std::string& url) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, arguments, environ) == 0) {
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  }
+  const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, arguments, environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    std::fprintf(stderr, "pelwyn: no web browser could be started for %s (%s: %s)\n", url.c_str(),
+                 program.c_str(), std::strerror(error));
+    std::fflush(stderr);
+    return;
+  }
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+// The window system's notice box runs in a child process that the program waits for. That
+// child is told to end when the program ends, however it ends (a signal, a runtime error, a
+// close request), so no box is ever left on screen without its game.
+std::atomic<pid_t> noticeParent{0};
+
+void EndWithTheNoticeParent() {
+  const pid_t parent = noticeParent.load();
+  if (parent == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(0);  // the program ended before the line above took hold
+}
+
+void ShowNoticeBox(const std::string& text) {
+  static const bool registered = pthread_atfork(nullptr, nullptr, EndWithTheNoticeParent) == 0;
+  const std::string title = platform_internal::Latin1ToUtf8(appTitle);
+  const std::string message = platform_internal::Latin1ToUtf8(text);
+  noticeParent = registered ? getpid() : 0;
+  const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                                             platform_internal::CurrentWindow());
+  noticeParent = 0;
+  if (shown != 0) std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 bool Set(const char* value) { return value && *value; }
@@ -125,12 +160,7 @@ void Notify(const std::string& text) {
     return;
   }
   if (platform_internal::AppendTestLog("notice: " + text)) return;
-  const std::string title = platform_internal::Latin1ToUtf8(appTitle);
-  const std::string message = platform_internal::Latin1ToUtf8(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
-                               platform_internal::CurrentWindow()) != 0) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
+  ShowNoticeBox(text);
 }
 
 void OpenURL(const std::string& url) {

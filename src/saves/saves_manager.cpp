@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 
 #include "app/globals.h"
 #include "platform/draw.h"
@@ -57,6 +58,12 @@ void ClipCaption(TSave& save, int thumbWidth, const Advances& advance) {
   save.captionLeft = static_cast<int>(left - save.x);
 }
 
+// A temporary file that a save left when it was cut short: save<n>.png.tmp or save<n>.sav.tmp.
+bool IsStrayTemporary(const std::string& name) {
+  static const std::regex kStray(R"(save[1-9][0-9]*\.(png|sav)\.tmp)");
+  return std::regex_match(name, kStray);
+}
+
 }  // namespace
 
 std::shared_ptr<TSave> TSave::Add(const std::string& file, int x, int y) {
@@ -83,8 +90,13 @@ int TSavesManager::Load(const std::string& folder) {
   const Advances advance = CurrentAdvances();
   int i = 0;
   for (std::string name = NextFile(listing); !name.empty(); name = NextFile(listing)) {
-    if (ExtractExt(name) != "sav") continue;
-    auto save = TSave::Add(dir + "/" + name, gridLeft + (thumbWidth + gapX) * (i % columns),
+    const std::string path = dir + "/" + name;
+    // Only the saves' own leftovers are removed, and only plain files.
+    if (IsStrayTemporary(name) && EntryType(path) == FILETYPE_FILE) DeleteFile(path);
+    // Only a regular file (or a link to one) is a garden: reading a FIFO or a device would
+    // block or never end.
+    if (ExtractExt(name) != "sav" || FileType(path) != FILETYPE_FILE) continue;
+    auto save = TSave::Add(path, gridLeft + (thumbWidth + gapX) * (i % columns),
                            gridTop + RowPitch() * (i / columns));
     ClipCaption(*save, thumbWidth, advance);
     saves.push_back(std::move(save));

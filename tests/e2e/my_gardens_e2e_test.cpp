@@ -11,6 +11,7 @@
 #include "support/paths.h"
 #include "support/pictures.h"
 #include "support/run_program.h"
+#include "support/screen_places.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
 
@@ -18,31 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Pictures that tell which screen is up.
-const char* const kStartScreen = "gfx/startscreen/pelwynTheVerdalon.png";
-const char* const kBrowser = "gfx/frames/saveManager.png";
-const char* const kPreview = "gfx/buttons/next.png";
-const char* const kEditor = "gfx/buttons/backToMenu.png";
-const char* const kChooser = "gfx/frames/bgManager.png";
-const char* const kSaveQuestion = "gfx/text/save.png";
-
-struct Point {
-  int x, y;
-};
-// Start screen.
-constexpr Point kNewGarden{500, 245}, kMyGardens{500, 333}, kExit{500, 653};
-// Browser.
-constexpr Point kUp{863, 184}, kDown{863, 588}, kLoad{717, 678}, kCancel{310, 678}, kView{512, 678};
-// Preview.
-constexpr Point kNext{730, 729}, kPrevious{272, 729}, kPreviewLoad{567, 728};
-// Editor.
-constexpr Point kFlowerGroup{875, 370}, kFlowerItem{134, 371}, kBackToMenu{100, 742}, kSaveYes{393, 336},
-    kSaveNo{512, 336};
-// A point of the grid's panel that no thumbnail, frame or caption covers.
-constexpr Point kPanel{512, 390};
-
-// The centre of the thumbnail at a 0-based place of the two rows shown.
-Point Thumb(int place) { return {236 + 296 * (place % 2) + 128, 150 + 252 * (place / 2) + 96}; }
+using namespace screen_places;
 
 constexpr Rgba kColours[] = {{250, 0, 0, 255},   {0, 250, 0, 255},   {0, 0, 250, 255},  {250, 250, 0, 255},
                              {0, 250, 250, 255}, {250, 0, 250, 255}, {120, 60, 0, 255}, {60, 0, 120, 255}};
@@ -104,8 +81,6 @@ Script& IntoBrowser(Script& s) { return s.Click(kMyGardens.x, kMyGardens.y).Awai
 
 Script& Exit(Script& s) { return s.Await(kStartScreen).Click(kExit.x, kExit.y); }
 
-Script& ClickAt(Script& s, Point p) { return s.Click(p.x, p.y); }
-
 // The garden editor's save question answered yes and the name box finished with Return.
 Script& SaveAs(Script& s, int erase, const std::string& title) {
   ClickAt(s, kBackToMenu).Await(kSaveQuestion);
@@ -113,16 +88,6 @@ Script& SaveAs(Script& s, int erase, const std::string& title) {
   for (int i = 0; i < erase; ++i) s.Char(8);
   if (!title.empty()) s.Type(title);
   return s.Key(13);
-}
-
-Script& PlantFlower(Script& s, int x, int y) {
-  ClickAt(s, kFlowerGroup);
-  ClickAt(s, kFlowerItem);
-  return s.Click(x, y).Wait(2);
-}
-
-bool SameColour(const Rgba& a, const Rgba& b) {
-  return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
 TEST_F(MyGardensTest, WithNoGardensOnlyCancelAndEscapeLeave) {

@@ -2,6 +2,7 @@
 // and integrity checked at once, their pixels decoded later (on any thread); and PNG writing.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ bool ReadPictureFile(const std::string& path, PictureFile& file);
 // checks at load cannot see) or differ from the header's size.
 bool DecodePixels(const PictureFile& file, PixmapData& pixels);
 
-// Writes 8-bit RGBA; false on any failure.
-bool WritePNG(const PixmapData& pixmap, const std::string& path, int compression);
+// Writes 8-bit RGBA into the open file; false on any failure.
+bool WritePNG(const PixmapData& pixmap, std::FILE* file, int compression);
 
 }  // namespace platform_internal

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/globals.h"
 #include "editor/background.h"
 #include "editor/help.h"
@@ -101,6 +103,23 @@ TEST_F(GardenEditorTest, ARunPlaysTheScenesMusicAndAmbienceAndLeavesOnNo) {
   EXPECT_EQ(helpShow, 0);
   EXPECT_NE(ReadAll(UserDataDir() + "/options.ini").find("helpShow=0\r\n"), std::string::npos);
   EXPECT_EQ(ReadAll(file), "Mine\r\ngfx/backgrounds/wiocha\r\n0\r\n8?500?500\r\n");
+}
+
+// The millisecond clock passes the largest Int after about 24.8 days and goes on from the
+// smallest: the interval is still counted across it.
+TEST_F(GardenEditorTest, AmbienceKeepsItsIntervalAcrossTheClocksWrap) {
+  CreateDir(UserDataDir(), true);
+  const std::string file = dir.Write("Library/Preferences/tolmera/pelwyn/data/save4.sav",
+                                     "Mine\r\ngfx/backgrounds/wiocha\r\n0\r\n");
+  savesMgr->loadedTitle = "Mine";
+  testing_hooks::SetClock(std::numeric_limits<int>::max() - 2000);
+  testing_hooks::TakeAudioLog();
+  // 11 s, then no to the save question: two clips.
+  RunEditor(file,
+            {"660 move 100 742", "661 down 1", "665 up 1", "670 move 512 336", "671 down 1", "675 up 1"});
+  int clips = 0;
+  for (const auto& call : testing_hooks::TakeAudioLog()) clips += call.path == "sfx/wioska/birds.ogg";
+  EXPECT_EQ(clips, 2);
 }
 
 TEST_F(GardenEditorTest, AnOpenedGardenKeepsItsFilesUnderItsOwnTitleOnly) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "app/globals.h"
 #include "editor/background.h"
@@ -40,7 +41,7 @@ class GardenFileTest : public GardenTest {
 TEST_F(GardenFileTest, ANewGardenIsWrittenLineByLineWithItsThumbnail) {
   bgManager->LoadBackground("gfx/backgrounds/park");
   Place(kFlowerId, 512, 400);
-  g->SaveObjects("Roses", "");
+  EXPECT_EQ(g->SaveObjects("Roses", ""), 0);
   EXPECT_EQ(ReadAll(Data("save1.sav")), "Roses\r\ngfx/backgrounds/park\r\n0\r\n21?512?400\r\n");
   const Pixmap thumbnail = LoadPixmap(Data("save1.png"));
   ASSERT_NE(thumbnail, nullptr);
@@ -181,31 +182,30 @@ TEST_F(GardenFileTest, MissingOrShortFilesKeepTheSceneAndShowVariantZero) {
 TEST_F(GardenFileTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldGarden) {
   WriteAll(Data("save1.sav"), "Old\r\n");
   WriteAll(Data("save1.png"), "old thumbnail");
-  // The files are written beside the old ones first; a folder in their way stops both.
-  const auto blockTheWrites = [this] {
-    CreateDir(Data("save1.sav.tmp"));
-    CreateDir(Data("save1.png.tmp"));
-  };
-  blockTheWrites();
+  // The files are written beside the old ones first; a folder in the way of either stops the
+  // save, which is reported once, at the first file that could not be written.
   const std::string base = HomeDir() + "/tolmera/pelwyn/data/save1";
-  const std::vector<std::string> reports = {"Nie mozna zapisac " + base + ".png",
-                                            "Nie mozna zapisac " + base + ".sav"};
-
-  ::testing::internal::CaptureStderr();
-  g->SaveObjects("New", "data/save1");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), reports[0] + "\n" + reports[1] + "\n");
-  EXPECT_EQ(testing_hooks::TakeNotices(), reports);
-  EXPECT_EQ(ReadAll(Data("save1.sav")), "Old\r\n");
-  EXPECT_EQ(ReadAll(Data("save1.png")), "old thumbnail");
+  for (const std::string blocked : {".png", ".sav"}) {
+    SCOPED_TRACE(blocked);
+    CreateDir(Data("save1" + blocked + ".tmp"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(g->SaveObjects("New", "data/save1"), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nie mozna zapisac " + base + blocked + "\n");
+    EXPECT_EQ(testing_hooks::TakeNotices(), std::vector<std::string>{"Nie mozna zapisac " + base + blocked});
+    EXPECT_EQ(ReadAll(Data("save1.sav")), "Old\r\n");
+    EXPECT_EQ(ReadAll(Data("save1.png")), "old thumbnail");
+    EXPECT_EQ(FileType(Data("save1.png.tmp")), blocked == ".png" ? FILETYPE_DIR : FILETYPE_NONE);
+    std::filesystem::remove(Data("save1" + blocked + ".tmp"));
+  }
 
   // Over a full-screen display a notice would end the program: standard error alone tells.
   EndGraphics();
   Graphics(1024, 768, 32, 60, 0);
   ASSERT_TRUE(IsFullScreen());
-  blockTheWrites();
+  CreateDir(Data("save1.png.tmp"));
   ::testing::internal::CaptureStderr();
-  g->SaveObjects("New", "data/save1");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), reports[0] + "\n" + reports[1] + "\n");
+  EXPECT_EQ(g->SaveObjects("New", "data/save1"), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nie mozna zapisac " + base + ".png\n");
   EXPECT_TRUE(testing_hooks::TakeNotices().empty());
 }
 

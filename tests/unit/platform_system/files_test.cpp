@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -76,12 +77,6 @@ TEST(WriteLineTest, WritesBytesWithCrLf) {
   EXPECT_EQ(ReadAll(path), "fullScreen=1\r\nZo\xE9 \xFF\r\n\r\n");
 }
 
-TEST(WriteLineTest, ReportsAFullDisk) {
-  const Stream stream = WriteFile("/dev/full");
-  ASSERT_NE(stream, nullptr);
-  EXPECT_FALSE(WriteLine(stream, "helpShow=0"));
-}
-
 TEST(WriteFileTest, ReplacesTheFileOnlyWhenClosed) {
   TempDir dir;
   const std::string path = dir.Write("save1.sav", "Roses\r\n");
@@ -112,6 +107,85 @@ TEST(WriteFileTest, AFailedWriteKeepsThePreviousFile) {
   EXPECT_EXIT(saveTooLong(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadAll(path), "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
   EXPECT_EQ(FileType(path + ".tmp"), FILETYPE_NONE);
+}
+
+// A FIFO would block an open for ever and a device such as /dev/zero never ends: only regular
+// files (or links to them) are opened, and the odd entries stay as they were.
+TEST(StreamTest, OnlyRegularFilesAreOpened) {
+  TempDir dir;
+  const std::string fifo = dir / "save1.sav";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "save2.sav");
+  std::filesystem::create_symlink(fifo, dir / "save3.sav");
+  std::filesystem::create_directory(dir / "save4.sav");
+  const std::string garden = dir.Write("garden.sav", "Roses\r\n");
+  std::filesystem::create_symlink(garden, dir / "save5.sav");
+  const struct {
+    std::string name;
+    int fileType, entryType;
+  } cases[] = {
+      {"save1.sav", FILETYPE_NONE, FILETYPE_OTHER},  {"save2.sav", FILETYPE_NONE, FILETYPE_OTHER},
+      {"save3.sav", FILETYPE_NONE, FILETYPE_OTHER},  {"save4.sav", FILETYPE_DIR, FILETYPE_DIR},
+      {"missing.sav", FILETYPE_NONE, FILETYPE_NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir / c.name;
+    EXPECT_EQ(FileType(path), c.fileType);
+    EXPECT_EQ(EntryType(path), c.entryType);
+    if (c.entryType == FILETYPE_NONE) continue;
+    EXPECT_EQ(ReadFile(path), nullptr);
+    EXPECT_EQ(WriteFile(path), nullptr);
+    EXPECT_EQ(EntryType(path + ".tmp"), FILETYPE_NONE);
+  }
+  EXPECT_EQ(WriteFile("/dev/full"), nullptr);
+  EXPECT_EQ(ReadAllLines(dir / "save5.sav"), std::vector<std::string>{"Roses"}) << "a link to a file is read";
+  EXPECT_EQ(EntryType(garden), FILETYPE_FILE);
+  EXPECT_EQ(EntryType(dir / "save5.sav"), FILETYPE_OTHER);
+}
+
+// Whatever lies on the temporary name is replaced, never written through.
+TEST(WriteFileTest, TheTemporaryNameIsNeverFollowed) {
+  TempDir dir;
+  const std::string elsewhere = dir.Write("elsewhere.txt", "mine");
+  const std::string path = dir / "save1.sav";
+  std::filesystem::create_symlink(elsewhere, path + ".tmp");
+  const Stream stream = WriteFile(path);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(WriteLine(stream, "Roses"));
+  EXPECT_TRUE(CloseStream(stream));
+  EXPECT_EQ(ReadAll(path), "Roses\r\n");
+  EXPECT_EQ(ReadAll(elsewhere), "mine");
+  EXPECT_EQ(EntryType(path + ".tmp"), FILETYPE_NONE);
+  // A folder on the name cannot be replaced: nothing can be written.
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_EQ(WriteFile(path), nullptr);
+  EXPECT_EQ(ReadAll(path), "Roses\r\n");
+}
+
+TEST(CloseFilesTest, ReplacesEveryFileOrNone) {
+  TempDir dir;
+  const std::string picture = dir.Write("save1.png", "old picture");
+  const std::string garden = dir.Write("save1.sav", "old garden");
+  const auto write = [](const std::string& path, const std::string& line) {
+    const Stream stream = WriteFile(path);
+    WriteLine(stream, line);
+    return stream;
+  };
+  // One of the two did not open: neither replaces its file, and no temporary file stays.
+  EXPECT_FALSE(CloseFiles({write(picture, "new picture"), nullptr}));
+  EXPECT_EQ(ReadAll(picture), "old picture");
+  EXPECT_EQ(EntryType(picture + ".tmp"), FILETYPE_NONE);
+  // A stream dropped unclosed replaces nothing either.
+  write(garden, "dropped");
+  EXPECT_EQ(ReadAll(garden), "old garden");
+  EXPECT_EQ(EntryType(garden + ".tmp"), FILETYPE_NONE);
+
+  EXPECT_TRUE(CloseFiles({write(picture, "new picture"), write(garden, "new garden")}));
+  EXPECT_EQ(ReadAll(picture), "new picture\r\n");
+  EXPECT_EQ(ReadAll(garden), "new garden\r\n");
+  EXPECT_EQ(EntryType(picture + ".tmp"), FILETYPE_NONE);
+  EXPECT_EQ(EntryType(garden + ".tmp"), FILETYPE_NONE);
 }
 
 TEST(PathPiecesTest, WorkOnTheLastElementOnly) {

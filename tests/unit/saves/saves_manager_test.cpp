@@ -96,12 +96,11 @@ TEST_F(SavesManagerTest, DamagedGardenFilesAndThumbnailsAreListedWithWhatCanBeRe
     EXPECT_EQ(manager->saves[0]->thumbnail != nullptr, c.thumbnail) << c.title;
     manager->DrawThumbs(0, nullptr, nullptr);
   }
-  // A folder with the name of a garden file cannot be read: an empty title.
+  // A folder with the name of a garden file is no garden: it is not listed.
   fs::remove_all(Data());
   fs::create_directories(Data("save1.sav"));
   manager->Load("data");
-  ASSERT_EQ(manager->saves.size(), 1u);
-  EXPECT_EQ(manager->saves[0]->title, "");
+  EXPECT_TRUE(manager->saves.empty());
 }
 
 TEST_F(SavesManagerTest, AFolderThatCannotBeListedEndsTheProgram) {
