@@ -123,6 +123,7 @@ void DrawImage(const Image& image, float x, float y, int frame) {
     call.image = image->path;
     call.frame = frame;
     call.width = width, call.height = height;
+    call.left = left, call.top = top;
     platform_internal::LogDrawCall(std::move(call));
   }
   if (platform_internal::awaitingPicture) platform_internal::NotePictureDrawn(image->path);

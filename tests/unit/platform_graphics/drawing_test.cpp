@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -237,6 +239,8 @@ TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
   SetColor(10, 20, 30);
   SetAlpha(0.25f);
   SetScale(2, 3);
+  SetImageHandle(picture, 1, 2);
+  SetViewport(5, 6, 70, 80);
   DrawImage(picture, 7.5f, 8, 0);
   DrawRect(1, 2, -3, 4);
   SetImageFont(nullptr);
@@ -252,6 +256,10 @@ TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
   EXPECT_EQ(log[1].x, 7.5f);
   EXPECT_EQ(log[1].width, 8.0f);
   EXPECT_EQ(log[1].height, 12.0f);
+  EXPECT_EQ(log[1].left, 5.5f);  // the handle, scaled, lands on the position
+  EXPECT_EQ(log[1].top, 2.0f);
+  EXPECT_EQ(std::vector<int>({log[1].clipX, log[1].clipY, log[1].clipWidth, log[1].clipHeight}),
+            std::vector<int>({5, 6, 70, 80}));
   EXPECT_EQ(log[1].alpha, 0.25f);
   EXPECT_EQ(log[1].blend, ALPHABLEND);
   EXPECT_EQ((Rgba{log[1].red, log[1].green, log[1].blue, 0}), (Rgba{10, 20, 30, 0}));
