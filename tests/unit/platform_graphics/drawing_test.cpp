@@ -176,21 +176,39 @@ TEST_F(Drawing, ViewportClipsDrawingButNotCls) {
   EXPECT_EQ(CanvasPixel(1023, 767), (Rgba{10, 20, 30, 255}));
 }
 
+// A window of the canvas's size is drawn into directly; a full screen larger than the canvas
+// draws into a canvas that each flip shows letterboxed. Both keep their state across a flip.
+struct DisplayKind {
+  const char* name;
+  int width, height, depth;
+};
+constexpr DisplayKind kDisplayKinds[] = {{"window", 1024, 768, 0}, {"letterboxed full screen", 640, 400, 32}};
+
 TEST_F(Drawing, ViewportSurvivesFlip) {
-  SetViewport(0, 0, 10, 10);
-  Flip(0);
-  Background({0, 0, 0, 255});
-  SetColor(255, 0, 0);
-  DrawRect(0, 0, 100, 100);
-  EXPECT_EQ(CanvasPixel(20, 20).r, 0);
+  for (const auto& kind : kDisplayKinds) {
+    SCOPED_TRACE(kind.name);
+    Graphics(kind.width, kind.height, kind.depth, 60, 0);
+    Background({0, 0, 0, 255});
+    SetViewport(0, 0, 10, 10);
+    Flip(0);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 100, 100);
+    EXPECT_EQ(CanvasPixel(20, 20).r, 0);
+    EXPECT_EQ(CanvasPixel(5, 5).r, 255);
+  }
 }
 
 TEST_F(Drawing, CanvasKeepsItsPictureAcrossFlip) {
-  Background({0, 0, 0, 255});
-  SetColor(0, 0, 255);
-  DrawRect(5, 5, 10, 10);
-  Flip(0);
-  EXPECT_EQ(CanvasPixel(6, 6), (Rgba{0, 0, 255, 255}));
+  for (const auto& kind : kDisplayKinds) {
+    SCOPED_TRACE(kind.name);
+    Graphics(kind.width, kind.height, kind.depth, 60, 0);
+    Background({0, 0, 0, 255});
+    SetColor(0, 0, 255);
+    DrawRect(5, 5, 10, 10);
+    Flip(0);
+    EXPECT_EQ(CanvasPixel(6, 6), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(CanvasPixel(kind.width - 1, kind.height - 1), (Rgba{0, 0, 0, 255}));
+  }
 }
 
 TEST_F(Drawing, OpeningADisplayResetsTheDrawingStateAndKeepsPictures) {
