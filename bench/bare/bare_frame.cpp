@@ -27,13 +27,6 @@ SDL_BlendMode Blend(int blend) {
   }
 }
 
-// Unscaled on whole pixels a filtered picture is sampled by the nearest pixel, as the game
-// samples it there.
-bool OnPixelGrid(const testing_hooks::DrawCall& call) {
-  return call.scaleX == 1 && call.scaleY == 1 && call.left == std::floor(call.left) &&
-         call.top == std::floor(call.top);
-}
-
 }  // namespace
 
 struct BareFrame::Scene {
@@ -62,7 +55,7 @@ struct BareFrame::Scene {
   // The frame's cell of the picture file, cells taken left to right, then top to bottom; a
   // picture made by the program (no file) is an opaque block of its size.
   SDL_Texture* PictureTexture(const testing_hooks::DrawCall& call) {
-    const bool linear = !OnPixelGrid(call);
+    const bool linear = call.linear;
     auto key = std::make_tuple(call.image, call.frame, linear);
     if (auto found = textures.find(key); found != textures.end()) return found->second;
     const int cellW = int(std::lround(std::abs(call.width / call.scaleX)));

@@ -250,7 +250,7 @@ TEST_F(Drawing, PicturesOutliveTheirDisplay) {
 }
 
 TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
-  Image picture = Solid(4, 4, {0, 255, 0, 255});
+  Image picture = Solid(4, 4, {0, 255, 0, 255}, FILTEREDIMAGE);
   testing_hooks::StartDrawLog();
   Cls();
   SetBlend(ALPHABLEND);
@@ -276,6 +276,7 @@ TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
   EXPECT_EQ(log[1].height, 12.0f);
   EXPECT_EQ(log[1].left, 5.5f);  // the handle, scaled, lands on the position
   EXPECT_EQ(log[1].top, 2.0f);
+  EXPECT_TRUE(log[1].linear);  // a filtered picture drawn scaled
   EXPECT_EQ(std::vector<int>({log[1].clipX, log[1].clipY, log[1].clipWidth, log[1].clipHeight}),
             std::vector<int>({5, 6, 70, 80}));
   EXPECT_EQ(log[1].alpha, 0.25f);
