@@ -1,14 +1,9 @@
 // The garden editor with a full garden, headless, against the built bundle and the real
-// registered globals:
-// - one editor frame with 500 objects of every kind (scene, objects, menus, the brush preview,
-//   a flip that does not wait), beside a bare loop that draws the same scene, pictures and
-//   shadows with SDL's renderer directly; "CPU" is the program's own thread, the ".../process"
-//   runs add every thread of the process (headless that includes Mesa's rasteriser);
+// registered globals (an editor frame beside a bare SDL loop is in screen_frames_bench):
 // - the per-frame placement test and removal test with those 500 objects;
 // - reading a garden file of 100,000 objects written in list order, in reverse order and in
 //   no order;
 // - one save of the 500 objects with the thumbnail.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -21,8 +16,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "app/registration.h"
-#include "app/startup.h"
+#include "common/started_game.h"
 #include "editor/background.h"
 #include "editor/garden.h"
 #include "editor/palette.h"
@@ -37,7 +31,6 @@
 #include "platform/testing.h"
 #include "platform/timer.h"
 #include "saves/saves_manager.h"
-#include "shell/loader.h"
 #include "shell/utils.h"
 #include "support/temp_dir.h"
 
@@ -131,119 +124,6 @@ double CpuSeconds(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
   return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// --- One editor frame, and the same pictures drawn by a bare SDL loop ---
-
-// What the editor draws in a frame once its help overlay is gone, and its flip.
-void EditorFrame() {
-  Cls();
-  bgManager->DrawBackground();
-  garden->DrawObjects();
-  paletteMenu->Draw();
-  gardenMenu->Draw();
-  dialogList->Draw();
-  garden->DrawCoursor();
-  Flip(-1);
-}
-
-void BM_EditorFrame(benchmark::State& state) {
-  MovePointer(spots.open);
-  palette->selectBrush(kFlowerId);
-  for (auto _ : state) EditorFrame();
-  palette->selectBrush(0);
-}
-
-struct BareTexture {
-  SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;
-};
-
-// The bare loop's own window and renderer, made as the platform makes its own.
-class BareScene {
- public:
-  BareScene() {
-    window_ = SDL_CreateWindow("bare", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    scene_ = Load(bgManager->current->grassPaths[std::size_t(bgManager->grass)]);
-    for (const auto& object : garden->objects) {
-      const TBrush& brush = *object->brush;
-      Item item{Load(ImagePath(brush.image)), {}, object->x, object->y, brush.kind == kGroundPiece};
-      if (!item.ground) item.shadow = Load(ImagePath(brush.shadowImage));
-      items_.push_back(item);
-    }
-  }
-  ~BareScene() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-  }
-  BareScene(const BareScene&) = delete;
-  BareScene& operator=(const BareScene&) = delete;
-
-  bool Ready() const { return renderer_ && scene_.texture; }
-
-  // Scene, ground pieces, shadows, upright objects: the garden's three passes.
-  void Frame() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    Draw(scene_, 0, 0);
-    for (const Item& item : items_) {
-      if (item.ground) Draw(item.picture, item.x, item.y);
-    }
-    for (const Item& item : items_) Draw(item.shadow, item.x, item.y);
-    for (const Item& item : items_) {
-      if (!item.ground) Draw(item.picture, item.x, item.y);
-    }
-    SDL_RenderPresent(renderer_);
-  }
-
- private:
-  struct Item {
-    BareTexture picture, shadow;
-    int x = 0, y = 0;
-    bool ground = false;
-  };
-
-  // One texture per file, as the game holds one picture per brush.
-  BareTexture Load(const std::string& path) {
-    for (const auto& [loaded, texture] : loaded_) {
-      if (loaded == path) return texture;
-    }
-    BareTexture texture;
-    if (const Pixmap pixels = LoadPixmap(path)) {
-      texture.width = pixels->width;
-      texture.height = pixels->height;
-      texture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                          pixels->width, pixels->height);
-      SDL_UpdateTexture(texture.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
-      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-    }
-    loaded_.emplace_back(path, texture);
-    return texture;
-  }
-
-  void Draw(const BareTexture& texture, int x, int y) {
-    if (!texture.texture) return;
-    const SDL_FRect to{float(x), float(y), float(texture.width), float(texture.height)};
-    SDL_RenderCopyF(renderer_, texture.texture, nullptr, &to);
-  }
-
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  BareTexture scene_;
-  std::vector<Item> items_;
-  std::vector<std::pair<std::string, BareTexture>> loaded_;
-};
-
-void BM_BareSdlFrame(benchmark::State& state) {
-  BareScene bare;
-  if (!bare.Ready()) {
-    state.SkipWithError("no renderer");
-    return;
-  }
-  for (auto _ : state) bare.Frame();
 }
 
 // --- The per-frame placement and removal tests ---
@@ -361,10 +241,6 @@ void LeastOfFive(benchmark::internal::Benchmark* benchmark) {
 
 }  // namespace
 
-BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMicrosecond)->Apply(LeastOfFive);
-BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Apply(LeastOfFive);
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond)->Apply(LeastOfFive);
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Apply(LeastOfFive);
 BENCHMARK(BM_PlacementAndRemovalTestsOpen)->Unit(benchmark::kMicrosecond)->Apply(LeastOfFive);
 BENCHMARK(BM_PlacementTestCrowded)->Unit(benchmark::kMicrosecond)->Apply(LeastOfFive);
 BENCHMARK(BM_LoadObjectsSorted)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(LeastOfFive);
@@ -375,15 +251,7 @@ BENCHMARK(BM_SaveObjects)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(L
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  StartPlatform(argc, argv);
-  std::filesystem::current_path(PELWYN_BUNDLE_DIR);
-  testing_hooks::CaptureNotices(true);
-  testing_hooks::UseVirtualClock(true);
-  Graphics(1024, 768, 0, 60, 0);
-  loader = std::make_shared<TLoader>();
-  loader->progress = 1;
-  CreateGlobals();
-  RegisterResources();
+  StartGame(argc, argv);
   spots.open = FindOpenSpot();
   PlantGarden();
   spots.crowded = FindCrowdedSpot();

@@ -25,7 +25,8 @@ namespace {
 // Plain values only: they must stay readable while static objects are destroyed at exit.
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
-SDL_Texture* canvas = nullptr;
+SDL_Texture* canvas = nullptr;  // made only while the window does not show the canvas 1:1
+SDL_Texture* target = nullptr;  // where the frame is drawn: the canvas, or nullptr for the window
 unsigned generation = 0;
 int canvasWidth = 0;
 int canvasHeight = 0;
@@ -43,11 +44,56 @@ void EnsureVideo() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
-// Binds the canvas as the render target. Binding resets the renderer's clip rectangle, so
-// the viewport is applied again.
-void BindCanvas() {
-  SDL_SetRenderTarget(renderer, canvas);
-  platform_internal::ApplyViewport();
+// Where the canvas sits in an area of the given size: scaled with its aspect kept, centred.
+struct Letterbox {
+  float x, y, w, h;
+};
+
+Letterbox Fit(int areaW, int areaH) {
+  if (areaW <= 0 || areaH <= 0 || canvasWidth <= 0) {
+    return {0, 0, float(canvasWidth), float(canvasHeight)};
+  }
+  float scale = std::min(float(areaW) / canvasWidth, float(areaH) / canvasHeight);
+  float w = canvasWidth * scale, h = canvasHeight * scale;
+  return {(areaW - w) / 2, (areaH - h) / 2, w, h};
+}
+
+Letterbox WindowLetterbox() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return Fit(w, h);
+}
+
+bool WindowFitsCanvas() {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  return outW == canvasWidth && outH == canvasHeight;
+}
+
+// A window of the canvas's size is drawn into directly: a software renderer then spends no
+// full-screen copy per frame. Another size (full screen on a larger desktop) draws into the
+// canvas, which each flip shows letterboxed. False when the canvas is needed and cannot be made.
+bool ChooseTarget() {
+  SDL_Texture* wanted = nullptr;
+  if (!WindowFitsCanvas()) {
+    if (!canvas) {
+      canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, canvasWidth,
+                                 canvasHeight);
+      if (!canvas) return false;
+      // The canvas is copied whole into the window, so its own alpha never shows.
+      SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+      canvasLinear = true;
+    }
+    wanted = canvas;
+  }
+  // Binding resets the renderer's clip rectangle, so the viewport is applied again.
+  if (wanted != target) {
+    SDL_SetRenderTarget(renderer, wanted);
+    target = wanted;
+    platform_internal::ApplyViewport();
+  }
+  return true;
 }
 
 SDL_Window* CreateWindow(int width, int height) {
@@ -76,6 +122,7 @@ void Forget() {
   window = nullptr;
   renderer = nullptr;
   canvas = nullptr;
+  target = nullptr;
   fullScreen = false;
   vsyncOn = false;
   ++generation;
@@ -88,26 +135,6 @@ void CloseDisplay() {
     SDL_DestroyWindow(window);
   }
   Forget();
-}
-
-struct Letterbox {
-  float x, y, w, h;
-};
-
-// Where the canvas sits in an area of the given size: scaled with its aspect kept, centred.
-Letterbox Fit(int areaW, int areaH) {
-  if (areaW <= 0 || areaH <= 0 || canvasWidth <= 0) {
-    return {0, 0, float(canvasWidth), float(canvasHeight)};
-  }
-  float scale = std::min(float(areaW) / canvasWidth, float(areaH) / canvasHeight);
-  float w = canvasWidth * scale, h = canvasHeight * scale;
-  return {(areaW - w) / 2, (areaH - h) / 2, w, h};
-}
-
-Letterbox WindowLetterbox() {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
-  return Fit(w, h);
 }
 
 // Linear sampling only where the canvas is shown scaled or off the pixel grid: a copy pixel for
@@ -144,8 +171,11 @@ void PresentPaced(double period, bool blank) {
   dueMs += period;
 }
 
-void Present(int sync) {
+// The canvas, letterboxed on black, into the window.
+void ShowCanvas() {
   SDL_SetRenderTarget(renderer, nullptr);
+  target = nullptr;
+  SDL_RenderSetClipRect(renderer, nullptr);  // left from frames drawn straight into the window
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   int outW = 0, outH = 0;
@@ -154,6 +184,10 @@ void Present(int sync) {
   SetCanvasSampling(box);
   SDL_FRect destination{box.x, box.y, box.w, box.h};
   SDL_RenderCopyF(renderer, canvas, nullptr, &destination);
+}
+
+void Present(int sync) {
+  if (target) ShowCanvas();
 
   bool paced = sync != 0 && !platform_internal::VirtualClockOn();
   bool blank = paced && (sync > 0 || (fullScreen && refreshRate == frameRate));
@@ -163,7 +197,7 @@ void Present(int sync) {
   } else {
     SDL_RenderPresent(renderer);
   }
-  BindCanvas();
+  ChooseTarget();
 }
 
 }  // namespace
@@ -178,22 +212,17 @@ GraphicsHandle Graphics(int width, int height, int depth, int hertz, int) {
   EnsureVideo();
   window = depth != 0 ? CreateFullScreenWindow() : CreateWindow(width, height);
   if (window) renderer = CreateRenderer();
-  if (renderer) {
-    canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  }
-  if (!canvas) {
+  canvasWidth = width;
+  canvasHeight = height;
+  platform_internal::ResetDrawState(width, height);
+  if (!renderer || !ChooseTarget()) {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     Forget();
     RuntimeError("Unable to set display mode");
   }
-  // The canvas is copied whole into the window, so its own alpha never shows.
-  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
-  canvasLinear = true;
+  platform_internal::ApplyViewport();
   ++generation;
-  canvasWidth = width;
-  canvasHeight = height;
   fullScreen = depth != 0;
   frameRate = hertz > 0 ? hertz : 60;
   SDL_DisplayMode mode{};
@@ -203,8 +232,6 @@ GraphicsHandle Graphics(int width, int height, int depth, int hertz, int) {
                     : 60;
   dueMs = -1;
   SDL_RenderSetVSync(renderer, 0);
-  platform_internal::ResetDrawState(width, height);
-  BindCanvas();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   return std::make_shared<GraphicsData>(GraphicsData{generation});
@@ -242,8 +269,10 @@ int GraphicsWidth() { return platform_internal::ActiveRenderer() ? canvasWidth :
 int GraphicsHeight() { return platform_internal::ActiveRenderer() ? canvasHeight : 0; }
 
 void Flip(int sync) {
-  if (platform_internal::ActiveRenderer()) Present(sync);
+  // Counted, with the test script's commands of the next frame run, before the frame is
+  // shown: a capture reads it from the back buffer, whose contents are the driver's after it.
   platform_internal::AfterFlip();
+  if (platform_internal::ActiveRenderer()) Present(sync);
 }
 
 namespace testing_hooks {
@@ -264,6 +293,7 @@ SDL_Renderer* ActiveRenderer() {
 }
 
 unsigned RendererGeneration() { return generation; }
+
 
 bool ReadCanvas(const SDL_Rect& rect, void* rgba) {
   if (!ActiveRenderer()) return false;

@@ -118,16 +118,18 @@ void DrawImage(const Image& image, float x, float y, int frame) {
   const auto& state = State();
   float left = x - image->handleX * state.scaleX, top = y - image->handleY * state.scaleY;
   float width = image->width * state.scaleX, height = image->height * state.scaleY;
+  const bool onPixelGrid =
+      state.scaleX == 1 && state.scaleY == 1 && left == std::floor(left) && top == std::floor(top);
   if (platform_internal::drawLogOn) {
     auto call = platform_internal::StateDrawCall("image", x, y);
     call.image = image->path;
     call.frame = frame;
     call.width = width, call.height = height;
+    call.left = left, call.top = top;
+    call.linear = (image->flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0 && !onPixelGrid;
     platform_internal::LogDrawCall(std::move(call));
   }
   if (platform_internal::awaitingPicture) platform_internal::NotePictureDrawn(image->path);
-  const bool onPixelGrid =
-      state.scaleX == 1 && state.scaleY == 1 && left == std::floor(left) && top == std::floor(top);
   platform_internal::Blit(platform_internal::FrameTexture(*image, *cell, onPixelGrid), nullptr, left, top,
                           width, height);
 }

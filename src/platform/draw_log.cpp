@@ -26,6 +26,8 @@ testing_hooks::DrawCall StateDrawCall(const char* op, float x, float y) {
   call.op = op;
   call.x = x, call.y = y;
   call.scaleX = state.scaleX, call.scaleY = state.scaleY;
+  call.clipX = state.viewport.x, call.clipY = state.viewport.y;
+  call.clipWidth = state.viewport.w, call.clipHeight = state.viewport.h;
   call.alpha = state.alpha;
   call.red = state.red, call.green = state.green, call.blue = state.blue;
   call.blend = state.blend;

@@ -68,6 +68,9 @@ struct DrawCall {
   float x = 0, y = 0;           // position passed to the call
   float width = 0, height = 0;  // rect size as passed; the drawn picture's or text's size after scaling
   float scaleX = 1, scaleY = 1;
+  float left = 0, top = 0;  // for "image": where the drawn picture's top-left corner lands
+  bool linear = false;      // for "image": sampled linearly, not by the nearest pixel
+  int clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;  // the viewport
   float alpha = 1;
   int red = 255, green = 255, blue = 255;  // the colour; for "cls" the clear colour
   int blend = 0;

@@ -1,5 +1,5 @@
 // Between the display (display.cpp, draw.cpp) and the event side (input.cpp, testing):
-// where the 1024x768 canvas sits in the window, and saving what the canvas shows.
+// where the 1024x768 canvas sits in the window, and saving the frame being drawn.
 #pragma once
 
 #include <string>
@@ -16,7 +16,8 @@ SDL_Window* CurrentWindow();
 void WindowToCanvas(int windowX, int windowY, int& canvasX, int& canvasY);
 void CanvasToWindow(int canvasX, int canvasY, int& windowX, int& windowY);
 
-// Writes what the canvas holds now (the frame last flipped, until the next Cls) as a PNG.
+// Writes the frame drawn so far as a PNG. Flip runs the test script's captures before it
+// shows the frame: once shown, what the window's back buffer holds is the driver's.
 bool SaveCanvasPNG(const std::string& path);
 
-} // namespace platform_internal
+}  // namespace platform_internal

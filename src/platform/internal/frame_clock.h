@@ -7,11 +7,12 @@ namespace platform_internal {
 double ClockMs();
 bool VirtualClockOn();
 
-// Called by Flip once the frame is shown: counts the frame, advances the virtual clock by
-// 1/60 s when it is on, and feeds the scripted input of the new frame number.
+// Called by Flip just before the frame is shown: counts the frame, advances the virtual clock
+// by 1/60 s when it is on, and feeds the scripted input of the new frame number (a capture
+// among it saves the frame being flipped).
 void AfterFlip();
 
 // Advances the timers (called by every input query after the window events are processed).
 void AdvanceTimers();
 
-} // namespace platform_internal
+}  // namespace platform_internal

@@ -1,4 +1,4 @@
-// What the drawing code needs from the open display: its renderer and its canvas.
+// What the drawing code needs from the open display: its renderer and the frame it draws.
 #pragma once
 
 #include <SDL.h>
@@ -10,7 +10,8 @@ SDL_Renderer* ActiveRenderer();
 // Changes whenever a renderer is created or destroyed; textures of an older generation are gone.
 unsigned RendererGeneration();
 
-// Reads canvas pixels as RGBA bytes, rows from the top; `rect` lies inside the canvas.
+// Reads pixels of the frame being drawn as RGBA bytes, rows from the top; `rect` lies inside
+// the canvas.
 bool ReadCanvas(const SDL_Rect& rect, void* rgba);
 
 }  // namespace platform_internal

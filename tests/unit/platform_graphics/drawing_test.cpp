@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -174,21 +176,39 @@ TEST_F(Drawing, ViewportClipsDrawingButNotCls) {
   EXPECT_EQ(CanvasPixel(1023, 767), (Rgba{10, 20, 30, 255}));
 }
 
+// A window of the canvas's size is drawn into directly; a full screen larger than the canvas
+// draws into a canvas that each flip shows letterboxed. Both keep their state across a flip.
+struct DisplayKind {
+  const char* name;
+  int width, height, depth;
+};
+constexpr DisplayKind kDisplayKinds[] = {{"window", 1024, 768, 0}, {"letterboxed full screen", 640, 400, 32}};
+
 TEST_F(Drawing, ViewportSurvivesFlip) {
-  SetViewport(0, 0, 10, 10);
-  Flip(0);
-  Background({0, 0, 0, 255});
-  SetColor(255, 0, 0);
-  DrawRect(0, 0, 100, 100);
-  EXPECT_EQ(CanvasPixel(20, 20).r, 0);
+  for (const auto& kind : kDisplayKinds) {
+    SCOPED_TRACE(kind.name);
+    Graphics(kind.width, kind.height, kind.depth, 60, 0);
+    Background({0, 0, 0, 255});
+    SetViewport(0, 0, 10, 10);
+    Flip(0);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 100, 100);
+    EXPECT_EQ(CanvasPixel(20, 20).r, 0);
+    EXPECT_EQ(CanvasPixel(5, 5).r, 255);
+  }
 }
 
 TEST_F(Drawing, CanvasKeepsItsPictureAcrossFlip) {
-  Background({0, 0, 0, 255});
-  SetColor(0, 0, 255);
-  DrawRect(5, 5, 10, 10);
-  Flip(0);
-  EXPECT_EQ(CanvasPixel(6, 6), (Rgba{0, 0, 255, 255}));
+  for (const auto& kind : kDisplayKinds) {
+    SCOPED_TRACE(kind.name);
+    Graphics(kind.width, kind.height, kind.depth, 60, 0);
+    Background({0, 0, 0, 255});
+    SetColor(0, 0, 255);
+    DrawRect(5, 5, 10, 10);
+    Flip(0);
+    EXPECT_EQ(CanvasPixel(6, 6), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(CanvasPixel(kind.width - 1, kind.height - 1), (Rgba{0, 0, 0, 255}));
+  }
 }
 
 TEST_F(Drawing, OpeningADisplayResetsTheDrawingStateAndKeepsPictures) {
@@ -230,13 +250,15 @@ TEST_F(Drawing, PicturesOutliveTheirDisplay) {
 }
 
 TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
-  Image picture = Solid(4, 4, {0, 255, 0, 255});
+  Image picture = Solid(4, 4, {0, 255, 0, 255}, FILTEREDIMAGE);
   testing_hooks::StartDrawLog();
   Cls();
   SetBlend(ALPHABLEND);
   SetColor(10, 20, 30);
   SetAlpha(0.25f);
   SetScale(2, 3);
+  SetImageHandle(picture, 1, 2);
+  SetViewport(5, 6, 70, 80);
   DrawImage(picture, 7.5f, 8, 0);
   DrawRect(1, 2, -3, 4);
   SetImageFont(nullptr);
@@ -252,6 +274,11 @@ TEST_F(Drawing, DrawLogRecordsEachCallWithItsState) {
   EXPECT_EQ(log[1].x, 7.5f);
   EXPECT_EQ(log[1].width, 8.0f);
   EXPECT_EQ(log[1].height, 12.0f);
+  EXPECT_EQ(log[1].left, 5.5f);  // the handle, scaled, lands on the position
+  EXPECT_EQ(log[1].top, 2.0f);
+  EXPECT_TRUE(log[1].linear);  // a filtered picture drawn scaled
+  EXPECT_EQ(std::vector<int>({log[1].clipX, log[1].clipY, log[1].clipWidth, log[1].clipHeight}),
+            std::vector<int>({5, 6, 70, 80}));
   EXPECT_EQ(log[1].alpha, 0.25f);
   EXPECT_EQ(log[1].blend, ALPHABLEND);
   EXPECT_EQ((Rgba{log[1].red, log[1].green, log[1].blue, 0}), (Rgba{10, 20, 30, 0}));
