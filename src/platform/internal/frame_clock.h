@@ -11,7 +11,10 @@ bool VirtualClockOn();
 // 1/60 s when it is on, and feeds the scripted input of the new frame number.
 void AfterFlip();
 
+// The number of flips so far: input takes its view of a frame once per flip.
+long FlipCount();
+
 // Advances the timers (called by every input query after the window events are processed).
 void AdvanceTimers();
 
-} // namespace platform_internal
+}  // namespace platform_internal
