@@ -64,6 +64,19 @@ class EditorTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+
+  // The object lines of save1.sav (after its title, scene and grass lines), sorted.
+  std::vector<std::string> SavedObjects() const {
+    std::vector<std::string> lines;
+    std::string file = ReadAll(UserData() + "/save1.sav");
+    for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
+      lines.push_back(file.substr(0, at));
+    }
+    if (lines.size() < 3) return {"no garden file"};
+    std::vector<std::string> objects(lines.begin() + 3, lines.end());
+    std::sort(objects.begin(), objects.end());
+    return objects;
+  }
 };
 
 // From the start screen into the editor on the chooser's first scene.
@@ -161,15 +174,7 @@ TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlo
   ExitFromStartScreen(s);
   const auto r = Run(s);
   ExpectExited(r);
-  std::vector<std::string> lines;
-  std::string file = ReadAll(UserData() + "/save1.sav");
-  for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
-    lines.push_back(file.substr(0, at));
-  }
-  ASSERT_GE(lines.size(), 3u);
-  std::vector<std::string> objects(lines.begin() + 3, lines.end());
-  std::sort(objects.begin(), objects.end());
-  EXPECT_EQ(objects, (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
+  EXPECT_EQ(SavedObjects(), (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
 }
 
 TEST_F(EditorTest, TheHelpOverlayShowsOnlyUntilTheFirstRunHasEnded) {
@@ -282,16 +287,8 @@ TEST_F(EditorTest, AMoveArrivingDuringTheFrameOfAPlacementLeavesTheObjectWhereIt
   ExitFromStartScreen(s);
   const auto r = Run(s);
   ExpectExited(r);
-  std::vector<std::string> objects;
-  std::string file = ReadAll(UserData() + "/save1.sav");
-  for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
-    objects.push_back(file.substr(0, at));
-  }
-  ASSERT_GE(objects.size(), 3u);
-  objects.erase(objects.begin(), objects.begin() + 3);
-  std::sort(objects.begin(), objects.end());
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(objects, expected);
+  EXPECT_EQ(SavedObjects(), expected);
 }
 
 }  // namespace
