@@ -48,45 +48,50 @@ TGarden::TGarden() {
   removeTimer = CreateTimer(10);
 }
 
-int TGarden::PlaceX(const std::shared_ptr<TBrush>& b) const { return MouseX() - ImageWidth(b->image) / 2; }
-int TGarden::PlaceY(const std::shared_ptr<TBrush>& b) const { return MouseY() - ImageHeight(b->image) / 2; }
+TGarden::Point TGarden::Pointer() { return {MouseX(), MouseY()}; }
+
+TGarden::Point TGarden::Corner(const std::shared_ptr<TBrush>& b, Point at) {
+  return {at.x - ImageWidth(b->image) / 2, at.y - ImageHeight(b->image) / 2};
+}
 
 int TGarden::StateCheck() {
+  // One position for the whole call: the object goes where the placement test allowed it.
+  const Point at = Pointer();
   if (!MouseDown(1)) leftHeld = 0;
   if (!MouseDown(2)) rightHeld = 0;
   const auto b = palette->current;
-  if (MouseDown(1) && b && CheckLeft(b)) return 1;
-  if (CheckRight(palette->current)) return 1;
+  if (MouseDown(1) && b && CheckLeft(b, at)) return 1;
+  if (CheckRight(palette->current, at)) return 1;
   if (MouseDown(2) && rightHeld == 0) {
-    if (!palette->current) RemoveObjects(0);
+    if (!palette->current) RemoveObjectAt(at);
     return 1;
   }
   return 0;
 }
 
-int TGarden::CheckLeft(const std::shared_ptr<TBrush>& b) {
+int TGarden::CheckLeft(const std::shared_ptr<TBrush>& b, Point at) {
   switch (b->kind) {
     case kGroundPiece:
-      if (CanDraw(b) != 1 || leftHeld != 0) return 0;
-      RemoveCollides(b);
-      AddObject(MouseX(), MouseY());
+      if (CanDrawAt(b, at) != 1 || leftHeld != 0) return 0;
+      RemoveCollidesAt(b, at);
+      AddObject(at.x, at.y);
       palette->alternateBrush(b);
       leftHeld = 1;
       return 1;
     case kFlower:
-      if (CanDraw(b) != 1 || palette->blink() != 1) return 0;
-      AddObject(MouseX(), MouseY());
+      if (CanDrawAt(b, at) != 1 || palette->blink() != 1) return 0;
+      AddObject(at.x, at.y);
       return 1;
     case kTree:
     case kGnome:
-      if (CanDraw(b) != 1 || leftHeld != 0) return 0;
-      AddObject(MouseX(), MouseY());
+      if (CanDrawAt(b, at) != 1 || leftHeld != 0) return 0;
+      AddObject(at.x, at.y);
       leftHeld = 1;
       return 1;
     case kFountain:
-      if (CanDraw(b) != 1) return 0;
-      RemoveCollides(b);
-      AddObject(MouseX(), MouseY());
+      if (CanDrawAt(b, at) != 1) return 0;
+      RemoveCollidesAt(b, at);
+      AddObject(at.x, at.y);
       palette->selectBrush(0);
       return 1;
     default:
@@ -94,10 +99,10 @@ int TGarden::CheckLeft(const std::shared_ptr<TBrush>& b) {
   }
 }
 
-int TGarden::CheckRight(const std::shared_ptr<TBrush>& b) {
+int TGarden::CheckRight(const std::shared_ptr<TBrush>& b, Point at) {
   // Asked in every call, so a right press made without a brush is used up here too.
   if (MouseHit(2) <= 0 || !b) return 0;
-  if (b->kind == kGroundPiece && CursorCollideWithMask() == 0) {
+  if (b->kind == kGroundPiece && CollideWithMaskAt(at) == 0) {
     palette->rotateBrush(b);
   } else {
     palette->selectBrush(0);
@@ -106,10 +111,12 @@ int TGarden::CheckRight(const std::shared_ptr<TBrush>& b) {
   return 1;
 }
 
-int TGarden::CursorCollideWithMask() {
+int TGarden::CursorCollideWithMask() { return CollideWithMaskAt(Pointer()); }
+
+int TGarden::CollideWithMaskAt(Point at) {
   ResetCollisions(0);
   CollideImage(bgManager->mask, 0, 0, 0, 0, 1);
-  return CollideRect(static_cast<float>(MouseX()), static_cast<float>(MouseY()), 1, 1, 1, 0) ? 1 : 0;
+  return CollideRect(static_cast<float>(at.x), static_cast<float>(at.y), 1, 1, 1, 0) ? 1 : 0;
 }
 
 int TGarden::AddObject(int x, int y) {
@@ -125,9 +132,13 @@ int TGarden::RemoveObjects(int all) {
     objects.clear();
     return 0;
   }
+  return RemoveObjectAt(Pointer());
+}
+
+int TGarden::RemoveObjectAt(Point at) {
   if (TimerTicks(removeTimer) < kRemovalTicks) return 0;
   for (auto it = objects.begin(); it != objects.end(); ++it) {
-    if ((*it)->CollideWithCursor() == 1) {
+    if ((*it)->CollideWithPoint(at.x, at.y) == 1) {
       objects.erase(it);
       ResetTimerTicks(removeTimer);
       soundEngine->PlaySfx("usowanie");
@@ -137,13 +148,14 @@ int TGarden::RemoveObjects(int all) {
   return 0;
 }
 
-int TGarden::RemoveCollides(const std::shared_ptr<TBrush>& b) {
+int TGarden::RemoveCollides(const std::shared_ptr<TBrush>& b) { return RemoveCollidesAt(b, Pointer()); }
+
+int TGarden::RemoveCollidesAt(const std::shared_ptr<TBrush>& b, Point at) {
   if (!b) return 0;
-  const int px = PlaceX(b);
-  const int py = PlaceY(b);
+  const Point p = Corner(b, at);
   for (auto it = objects.begin(); it != objects.end();) {
     const TObject& o = **it;
-    if (MasksOverlap(*b, px, py, o) && RuleFor(b->kind, o.brush->kind) == Overlap::kRemoved) {
+    if (MasksOverlap(*b, p.x, p.y, o) && RuleFor(b->kind, o.brush->kind) == Overlap::kRemoved) {
       it = objects.erase(it);
     } else {
       ++it;
@@ -152,15 +164,17 @@ int TGarden::RemoveCollides(const std::shared_ptr<TBrush>& b) {
   return 0;
 }
 
-int TGarden::CanDraw(const std::shared_ptr<TBrush>& b) {
+int TGarden::CanDraw(const std::shared_ptr<TBrush>& b) { return CanDrawAt(b, Pointer()); }
+
+int TGarden::CanDrawAt(const std::shared_ptr<TBrush>& b, Point at) {
   if (!b) return 0;
-  const int px = PlaceX(b);
-  const int py = PlaceY(b);
-  const auto x = static_cast<float>(px);
-  const auto y = static_cast<float>(py);
-  if (ImagesCollide(b->maskImage, x, y, 0, bgManager->mask, 0, 0, 0)) return 0;
+  const Point p = Corner(b, at);
+  if (ImagesCollide(b->maskImage, static_cast<float>(p.x), static_cast<float>(p.y), 0, bgManager->mask, 0, 0,
+                    0)) {
+    return 0;
+  }
   for (const auto& o : objects) {
-    if (MasksOverlap(*b, px, py, *o) && RuleFor(b->kind, o->brush->kind) == Overlap::kForbidden) return 0;
+    if (MasksOverlap(*b, p.x, p.y, *o) && RuleFor(b->kind, o->brush->kind) == Overlap::kForbidden) return 0;
   }
   return 1;
 }
@@ -168,18 +182,20 @@ int TGarden::CanDraw(const std::shared_ptr<TBrush>& b) {
 int TGarden::DrawCoursor() {
   SetBlend(ALPHABLEND);
   const auto b = palette->current;
+  const Point at = Pointer();
   if (!b) {
     SetAlpha(1);
-    DrawImage(cursorImage, static_cast<float>(MouseX() - ImageWidth(cursorImage) / 3),
-              static_cast<float>(MouseY() - ImageHeight(cursorImage) / 4), 0);
+    DrawImage(cursorImage, static_cast<float>(at.x - ImageWidth(cursorImage) / 3),
+              static_cast<float>(at.y - ImageHeight(cursorImage) / 4), 0);
   } else {
     SetAlpha(0.6f);
-    if (CanDraw(b) == 1) {
+    if (CanDrawAt(b, at) == 1) {
       SetColor(255, 255, 255);
     } else {
       SetColor(255, 0, 0);
     }
-    DrawImage(b->image, static_cast<float>(PlaceX(b)), static_cast<float>(PlaceY(b)), 0);
+    const Point p = Corner(b, at);
+    DrawImage(b->image, static_cast<float>(p.x), static_cast<float>(p.y), 0);
   }
   SetAlpha(1);
   SetColor(255, 255, 255);

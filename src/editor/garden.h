@@ -56,9 +56,18 @@ class TGarden {
   int LoadObjects(const std::string& path);
 
  private:
-  int CheckLeft(const std::shared_ptr<TBrush>& b);
-  int CheckRight(const std::shared_ptr<TBrush>& b);
-  // The corner at which b would be placed centred on the pointer.
-  int PlaceX(const std::shared_ptr<TBrush>& b) const;
-  int PlaceY(const std::shared_ptr<TBrush>& b) const;
+  // A mouse position read once, so that the tests and the placement of one call agree.
+  struct Point {
+    int x = 0, y = 0;
+  };
+  static Point Pointer();
+
+  int CheckLeft(const std::shared_ptr<TBrush>& b, Point at);
+  int CheckRight(const std::shared_ptr<TBrush>& b, Point at);
+  int CollideWithMaskAt(Point at);
+  int RemoveObjectAt(Point at);
+  int RemoveCollidesAt(const std::shared_ptr<TBrush>& b, Point at);
+  int CanDrawAt(const std::shared_ptr<TBrush>& b, Point at);
+  // The corner at which b would be placed centred on the point.
+  static Point Corner(const std::shared_ptr<TBrush>& b, Point at);
 };

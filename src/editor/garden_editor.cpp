@@ -61,8 +61,6 @@ struct EditorRun {
       soundEngine->PlaySoundPack(CurrentSceneSounds().ambience);
       lastAmbience = MilliSecs();
     }
-    // The help overlay goes in the frame of the first left press, whatever the press hits.
-    if (MouseDown(1)) helpVisible = 0;
     Draw();
     HandleInput();
   }
@@ -81,6 +79,10 @@ struct EditorRun {
   }
 
   void HandleInput() {
+    // The help overlay goes with the first left press, whatever the press hits: asked before
+    // any button can take the press (a taken press is flushed), so the frame drawn next is
+    // the first without it.
+    if (MouseDown(1)) helpVisible = 0;
     switch (dialogList->Check()) {
       case kSaveYes:
         saveBoxOpen = 1;

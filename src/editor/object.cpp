@@ -42,9 +42,11 @@ int TObject::paintObject(int shadow) const {
 
 std::int64_t TObject::CompareObjects(const TObject& a, const TObject& b) { return a.Bottom() - b.Bottom(); }
 
-int TObject::CollideWithCursor() const {
-  const std::int64_t mx = MouseX();
-  const std::int64_t my = MouseY();
+int TObject::CollideWithCursor() const { return CollideWithPoint(MouseX(), MouseY()); }
+
+int TObject::CollideWithPoint(int px, int py) const {
+  const std::int64_t mx = px;
+  const std::int64_t my = py;
   // The picture's left column and top row never count.
   if (!(mx > x && mx < std::int64_t{x} + Width() && my > y && my < Bottom())) return 0;
   ResetCollisions(0);

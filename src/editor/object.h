@@ -22,6 +22,8 @@ class TObject {
   static std::int64_t CompareObjects(const TObject& a, const TObject& b);
   // 1 when the mouse is strictly inside the picture's box over a pixel of alpha >= 1/2.
   int CollideWithCursor() const;
+  // The same test for the canvas point (px, py).
+  int CollideWithPoint(int px, int py) const;
 
   int Width() const;
   int Height() const;

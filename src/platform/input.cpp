@@ -1,5 +1,9 @@
 // Polled input over the window system's event queue. Real and injected input take the same
-// path: every query first drains the queue into the state below, then advances the timers.
+// path. The queue is drained into the state below once per frame, at the first query after a
+// flip, so every query of one frame sees the same mouse, buttons, keys and hits, whenever in
+// the frame the window system delivered them; a query that finds the view older than
+// kStaleViewMs without a flip (a loop waiting for input) drains it again. Every query
+// advances the timers.
 #include "platform/input.h"
 
 #include <SDL.h>
@@ -18,6 +22,8 @@ namespace {
 constexpr int kKeyCount = 256;
 constexpr int kButtonCount = 4;  // 1 left, 2 right, 3 middle
 constexpr std::size_t kCharQueueLimit = 256;
+// Longer than any frame the program draws, so that even a slow frame keeps one view of input.
+constexpr double kStaleViewMs = 100;
 
 struct KeyInfo {
   SDL_Keycode sdlKey;
@@ -58,16 +64,21 @@ Uint32 CharEventType() {
   return type;
 }
 
-// "Down" means held and pressed since the last flush: a flush forgets a held key until it
-// is released and pressed again.
+// "Held" means held and pressed since the last flush: a flush forgets a held key until it is
+// released and pressed again. "Pressed" marks a press in the latest drain, so that a press
+// released before the frame saw it (a tap) still reads down for that one frame.
 struct InputState {
-  std::array<bool, kKeyCount> keyDown{};
+  std::array<bool, kKeyCount> keyHeld{};
+  std::array<bool, kKeyCount> keyPressed{};
   std::array<int, kKeyCount> keyHits{};
   std::deque<int> chars;
-  std::array<bool, kButtonCount> buttonDown{};
+  std::array<bool, kButtonCount> buttonHeld{};
+  std::array<bool, kButtonCount> buttonPressed{};
   std::array<int, kButtonCount> buttonHits{};
   int mouseX = 0, mouseY = 0;
   bool closeRequested = false;
+  long viewFrame = -1;  // the flip count when the queue was last drained
+  double viewTime = 0;  // and the clock then
 };
 
 InputState state;
@@ -80,12 +91,12 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   const KeyInfo* info = FindKey(event.keysym.sym);
   if (!info) return;
   if (event.type == SDL_KEYUP) {
-    state.keyDown[info->key] = false;
+    state.keyHeld[info->key] = false;
     return;
   }
   // Held keys repeat their character, as in any text field, but count as one press.
   if (!event.repeat) {
-    state.keyDown[info->key] = true;
+    state.keyHeld[info->key] = state.keyPressed[info->key] = true;
     ++state.keyHits[info->key];
   }
   QueueChar(info->typed);
@@ -129,8 +140,10 @@ void HandleButton(const SDL_MouseButtonEvent& event) {
   const int button = ButtonOf(event.button);
   if (button == 0) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  state.buttonDown[button] = down;
-  if (down) ++state.buttonHits[button];
+  state.buttonHeld[button] = down;
+  if (!down) return;
+  state.buttonPressed[button] = true;
+  ++state.buttonHits[button];
 }
 
 void Handle(const SDL_Event& event) {
@@ -160,11 +173,29 @@ void Handle(const SDL_Event& event) {
   }
 }
 
-void Pump() {
-  platform_internal::RunDueScript();
+void Drain() {
+  state.keyPressed.fill(false);
+  state.buttonPressed.fill(false);
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
+  state.viewFrame = platform_internal::FlipCount();
+  state.viewTime = platform_internal::ClockMs();
+}
+
+// Every input query starts here.
+void Query() {
+  platform_internal::BeforeInputQuery();
+  if (state.viewFrame != platform_internal::FlipCount() ||
+      platform_internal::ClockMs() - state.viewTime >= kStaleViewMs) {
+    Drain();
+  }
   platform_internal::AdvanceTimers();
+}
+
+// Held, or pressed since the frame before: a tap reads down for one frame.
+template <std::size_t N>
+bool IsDown(const std::array<bool, N>& held, const std::array<bool, N>& pressed, int index) {
+  return index >= 0 && index < static_cast<int>(N) && (held[index] || pressed[index]);
 }
 
 template <std::size_t N>
@@ -173,11 +204,6 @@ int TakeCount(std::array<int, N>& counts, int index) {
   const int count = counts[index];
   counts[index] = 0;
   return count;
-}
-
-template <std::size_t N>
-bool IsSet(const std::array<bool, N>& flags, int index) {
-  return index >= 0 && index < static_cast<int>(N) && flags[index];
 }
 
 void PushText(const std::string& latin1) {
@@ -205,17 +231,17 @@ void PushKey(SDL_Keycode sdlKey, bool down) {
 }  // namespace
 
 int KeyHit(int key) {
-  Pump();
+  Query();
   return TakeCount(state.keyHits, key);
 }
 
 bool KeyDown(int key) {
-  Pump();
-  return IsSet(state.keyDown, key);
+  Query();
+  return IsDown(state.keyHeld, state.keyPressed, key);
 }
 
 int GetChar() {
-  Pump();
+  Query();
   if (state.chars.empty()) return 0;
   const int code = state.chars.front();
   state.chars.pop_front();
@@ -223,46 +249,52 @@ int GetChar() {
 }
 
 int MouseHit(int button) {
-  Pump();
+  Query();
   return TakeCount(state.buttonHits, button);
 }
 
 bool MouseDown(int button) {
-  Pump();
-  return IsSet(state.buttonDown, button);
+  Query();
+  return IsDown(state.buttonHeld, state.buttonPressed, button);
 }
 
 int MouseX() {
-  Pump();
+  Query();
   return state.mouseX;
 }
 
 int MouseY() {
-  Pump();
+  Query();
   return state.mouseY;
 }
 
 void FlushKeys() {
-  Pump();
-  state.keyDown.fill(false);
+  Query();
+  state.keyHeld.fill(false);
+  state.keyPressed.fill(false);
   state.keyHits.fill(0);
   state.chars.clear();
 }
 
 void FlushMouse() {
-  Pump();
-  state.buttonDown.fill(false);
+  Query();
+  state.buttonHeld.fill(false);
+  state.buttonPressed.fill(false);
   state.buttonHits.fill(0);
 }
 
 bool AppTerminate() {
-  Pump();
+  Query();
   const bool requested = state.closeRequested;
   state.closeRequested = false;
   return requested;
 }
 
-void PollSystem() { Pump(); }
+void PollSystem() {
+  platform_internal::BeforeInputQuery();
+  Drain();
+  platform_internal::AdvanceTimers();
+}
 
 namespace testing_hooks {
 

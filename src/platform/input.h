@@ -1,10 +1,14 @@
-// Polled input. Every query below first processes the pending window events and advances
-// the timers (see timer.h), so time-based state only moves while the program asks for input.
+// Polled input, one view per frame: the first query after a Flip takes the window events that
+// arrived since the view before, and every later query of that frame answers from the same
+// view; events that arrive meanwhile wait for the next frame. A query that finds no Flip for a
+// tenth of a second takes the events again, so a loop that waits for input without drawing
+// still sees it. Every query also advances the timers (see timer.h), so time-based state only
+// moves while the program asks for input.
 #pragma once
 
 // Virtual key codes the program uses.
 constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_RETURN = 13; // also the keypad's Enter
+constexpr int KEY_RETURN = 13;  // also the keypad's Enter
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_SPACE = 32;
 constexpr int KEY_LEFT = 37;
@@ -14,7 +18,8 @@ constexpr int KEY_DOWN = 40;
 
 // Presses of the key since it was last asked; asking resets the count.
 int KeyHit(int key);
-// Whether the key is held now (and has been pressed since the last flush).
+// Whether the key is held (and has been pressed since the last flush). A key pressed since the
+// frame before reads down in this frame even when already released: a tap lasts one frame.
 bool KeyDown(int key);
 // The next typed character code, 0 when none is queued. The queue keeps at most 256
 // characters. Return types 13, the keypad's Enter 3, Backspace 8, Escape 27.
@@ -22,8 +27,9 @@ int GetChar();
 
 // Mouse buttons: 1 left, 2 right, 3 middle.
 int MouseHit(int button);
+// Held, or pressed since the frame before, as KeyDown: a tap is a click held for one frame.
 bool MouseDown(int button);
-int MouseX(); // canvas pixels
+int MouseX();  // canvas pixels
 int MouseY();
 
 // Forget presses, held states and (keys) the typed-character queue: a key or button still
@@ -35,5 +41,6 @@ void FlushMouse();
 // until this is asked.
 bool AppTerminate();
 
-// Processes pending window events and advances the timers without asking anything.
+// Takes the pending window events now, as the first query of a new frame would, and advances
+// the timers, without asking anything.
 void PollSystem();

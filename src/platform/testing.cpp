@@ -16,10 +16,13 @@
 namespace {
 
 long frameCount = 0;
+int queriesThisFrame = 0;  // input queries since the last flip
 std::string testLogPath;
-// Commands waiting for their flip (the count of flips after which they run), in flip order
-// and, within a flip, in script order.
-std::multimap<long, platform_internal::ScriptCommand> script;
+// When a command is due: the count of flips after which it runs and, within that frame, the
+// count of input queries it waits for.
+using Due = std::pair<long, int>;
+// Commands waiting for their moment, in that order and, at one moment, in script order.
+std::multimap<Due, platform_internal::ScriptCommand> script;
 // The lines after a pending await, in script order: they count from the frame it waits for.
 std::deque<platform_internal::ScriptCommand> unanchored;
 // The picture of the running await, and whether the frame being drawn has drawn it.
@@ -59,7 +62,8 @@ std::vector<testing_hooks::GraphicsMode> ParseModes(const std::string& text) {
 void Anchor(long anchor) {
   while (!unanchored.empty()) {
     const bool await = unanchored.front().op == "await";
-    script.emplace(anchor + unanchored.front().frame, std::move(unanchored.front()));
+    const auto& command = unanchored.front();
+    script.emplace(Due{anchor + command.frame, command.queries}, std::move(unanchored.front()));
     unanchored.pop_front();
     if (await) return;
   }
@@ -81,7 +85,7 @@ void Run(const platform_internal::ScriptCommand& command) {
     InjectKey(command.a, true);
     auto release = command;
     release.op = "keyup";
-    script.emplace(frameCount + 1, release);
+    script.emplace(Due{frameCount + 1, 0}, release);
   }
   if (op == "type") InjectText(command.text);
   if (op == "char") InjectChar(command.a);
@@ -89,6 +93,16 @@ void Run(const platform_internal::ScriptCommand& command) {
   if (op == "await") Await(command.text);
   if (op == "capture" && !platform_internal::SaveCanvasPNG(command.text)) {
     Warn("input script: could not save " + command.text);
+  }
+}
+
+// Commands of a frame that ended before their count of queries was reached come at the start
+// of the next frame.
+void RunDueScript() {
+  while (!script.empty() && script.begin()->first <= Due{frameCount, queriesThisFrame}) {
+    const auto command = script.begin()->second;
+    script.erase(script.begin());
+    Run(command);
   }
 }
 
@@ -128,7 +142,10 @@ bool AppendTestLog(const std::string& line) {
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line) {
   std::istringstream fields(line);
   ScriptCommand command;
-  if (!(fields >> command.frame >> command.op) || command.frame < 0) return std::nullopt;
+  if (!(fields >> command.frame) || command.frame < 0) return std::nullopt;
+  if (fields.peek() == ':' && (!(fields.ignore() >> command.queries) || command.queries < 0))
+    return std::nullopt;
+  if (!(fields >> command.op)) return std::nullopt;
   const std::string& op = command.op;
   if (op == "type" || op == "capture" || op == "await") {
     // The rest of the line after one blank, blanks included.
@@ -175,16 +192,16 @@ bool LoadScript(const std::string& path) {
   return true;
 }
 
-void RunDueScript() {
-  while (!script.empty() && script.begin()->first <= frameCount) {
-    const auto command = script.begin()->second;
-    script.erase(script.begin());
-    Run(command);
-  }
+void BeforeInputQuery() {
+  RunDueScript();
+  ++queriesThisFrame;
 }
+
+long FlipCount() { return frameCount; }
 
 void AfterFlip() {
   ++frameCount;
+  queriesThisFrame = 0;
   if (VirtualClockOn()) AdvanceVirtualClockOneFrame();
   if (awaitedPictureDrawn) {
     awaitedPictureDrawn = false;

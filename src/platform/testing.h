@@ -5,9 +5,14 @@
 //   PELWYN_SCRIPT=<file>    scripted input, one command per line: "<frame> <command> <args>"
 //                           where <frame> counts flips from the line's anchor: the commands
 //                           of frame N are fed through the window event path right after
-//                           the Nth flip after the anchor (frame 0: right away). The first
-//                           anchor is the loading of the script, at the program's start,
-//                           before its first flip. Commands:
+//                           the Nth flip after the anchor (frame 0: right away), so the
+//                           frame's first input query sees them. "<frame>:<Q>" feeds the
+//                           command in the middle of frame N instead, after its first Q input
+//                           queries, as a window delivers events while a frame runs: the
+//                           next frame sees it (and when frame N makes fewer queries, it
+//                           comes right after the flip). A "down" and an "up" of one moment
+//                           make a tap. The first anchor is the loading of the script, at
+//                           the program's start, before its first flip. Commands:
 //                             move X Y        mouse to canvas pixel (X, Y)
 //                             down B | up B   mouse button B (1 left, 2 right) pressed/released
 //                             keydown K | keyup K   virtual key code K
@@ -48,7 +53,8 @@ std::vector<std::string> TakeNotices();
 void CaptureOpenURL(bool on);
 std::vector<std::string> TakeOpenedURLs();
 
-// Input fed through the same event path as real input; processed by the next input query.
+// Input fed through the same event path as real input; seen by the next frame's view of input
+// (the first query after the next Flip, or PollSystem).
 void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
 void InjectKey(int key, bool down);

@@ -62,6 +62,10 @@ int TCredits::pokaz() {
   int n = 0;
   page = 0;
   wczytajGrafe();
+  // Only what is typed or clicked during the visit ends it: the Return or Space that picked
+  // the credits on the start screen is still queued.
+  FlushKeys();
+  FlushMouse();
   // The end tests follow the flip, so the frame that ends the visit has been shown.
   do {
     ++n;

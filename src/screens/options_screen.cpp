@@ -171,8 +171,10 @@ int Options() {
   panel->fullScreenSwitch->on = fullScreen;
   SetBlend(ALPHABLEND);
   SetClsColor(0, 0, 0);
-  // Escape is asked only while OK has not ended the screen; one still pending from the start
-  // screen ends it before its first frame.
+  // Keys pressed before the screen opened are not for it: an Escape hit on the start screen
+  // would otherwise end it before its first frame. Escape is asked only while OK has not ended
+  // the screen.
+  FlushKeys();
   while (!panel->done && !KeyHit(KEY_ESCAPE)) {
     Cls();
     panel->SprawdzStan();

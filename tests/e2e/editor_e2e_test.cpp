@@ -21,6 +21,7 @@ const char* const kSaveQuestion = "gfx/text/save.png";
 const char* const kClearQuestion = "gfx/text/clear.png";
 const char* const kStartScreen = "gfx/startscreen/pelwynTheVerdalon.png";
 const char* const kOptions = "gfx/options/ramka.png";
+const char* const kBrowser = "gfx/frames/saveManager.png";
 
 // Places on the canvas.
 constexpr int kNewGardenX = 500, kNewGardenY = 245;
@@ -38,6 +39,9 @@ constexpr int kGrassItem1X = 102, kGrassItem1Y = 470;
 constexpr int kGrassItem2X = 83, kGrassItem2Y = 620;
 constexpr int kOptionsX = 500, kOptionsY = 424;
 constexpr int kFullScreenOnX = 625, kFullScreenOnY = 375, kOptionsOkX = 700, kOptionsOkY = 475;
+constexpr int kMyGardensX = 500, kMyGardensY = 333;
+constexpr int kChooserLoadX = 567, kChooserLoadY = 708;
+constexpr int kBrowserLoadX = 717, kBrowserLoadY = 678, kFirstThumbX = 364, kFirstThumbY = 246;
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -66,6 +70,19 @@ class EditorTest : public ::testing::Test {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // The object lines of save1.sav (after its title, scene and grass lines), sorted.
+  std::vector<std::string> SavedObjects() const {
+    std::vector<std::string> lines;
+    std::string file = ReadAll(UserData() + "/save1.sav");
+    for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
+      lines.push_back(file.substr(0, at));
+    }
+    if (lines.size() < 3) return {"no garden file"};
+    std::vector<std::string> objects(lines.begin() + 3, lines.end());
+    std::sort(objects.begin(), objects.end());
+    return objects;
   }
 };
 
@@ -164,15 +181,7 @@ TEST_F(EditorTest, GroundPiecesTurnAndCycleGnomesStandOnThemAndFountainsClearFlo
   ExitFromStartScreen(s);
   const auto r = Run(s);
   ExpectExited(r);
-  std::vector<std::string> lines;
-  std::string file = ReadAll(UserData() + "/save1.sav");
-  for (std::size_t at; (at = file.find("\r\n")) != std::string::npos; file.erase(0, at + 2)) {
-    lines.push_back(file.substr(0, at));
-  }
-  ASSERT_GE(lines.size(), 3u);
-  std::vector<std::string> objects(lines.begin() + 3, lines.end());
-  std::sort(objects.begin(), objects.end());
-  EXPECT_EQ(objects, (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
+  EXPECT_EQ(SavedObjects(), (std::vector<std::string>{"1?400?450", "48?400?450", "49?700?450", "5?600?570"}));
 }
 
 TEST_F(EditorTest, TheHelpOverlayShowsOnlyUntilTheFirstRunHasEnded) {
@@ -259,6 +268,76 @@ TEST_F(EditorTest, FullScreenSwitchedOnInOptionsTurnsTheEditorsNoticeIntoTheRunt
   EXPECT_EQ(r.exitStatus, 255) << r.err;
   EXPECT_NE(r.err.find("GUI unavailable in fullscreen mode"), std::string::npos) << r.err;
   EXPECT_TRUE(r.log.empty());
+}
+
+// A press that a palette group takes still ends the help overlay, held or tapped.
+TEST_F(EditorTest, TheHelpOverlayGoesWithAPressOnAPaletteGroup) {
+  for (const bool tap : {false, true}) {
+    SCOPED_TRACE(tap ? "tapped" : "held");
+    SetUp();  // the help shows again: the run before stored that it has been seen
+    Script s;
+    IntoEditor(s);
+    s.Move(700, 600).Capture("help.png");
+    if (tap) {
+      s.Tap(kFlowerGroupX, kFlowerGroupY);
+    } else {
+      s.Click(kFlowerGroupX, kFlowerGroupY);
+    }
+    s.Wait(2).Capture("pressed.png");
+    s.Click(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Click(kSaveNoX, kSaveButtonsY);
+    ExitFromStartScreen(s);
+    const auto r = Run(s);
+    ExpectExited(r);
+    const Pixmap help = CapturedFrame(r, "help.png"), pressed = CapturedFrame(r, "pressed.png");
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_NE(PixelAt(help, 300, 300).g, PixelAt(pressed, 300, 300).g);
+  }
+}
+
+// Press and release in one frame, as a touchpad's tap gives them: every button acts as on a
+// held click, and a tap on the lawn places one object.
+TEST_F(EditorTest, TapsActAsClicksOnEveryButtonAndOnTheLawn) {
+  Script s;
+  s.Tap(kNewGardenX, kNewGardenY).Await(kChooser).Wait(5).Tap(kChooserLoadX, kChooserLoadY).Await(kEditor);
+  s.Tap(kFlowerGroupX, kFlowerGroupY).Tap(kFlowerItemX, kFlowerItemY).Tap(512, 400).Wait(20);
+  s.Tap(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Tap(kSaveYesX, kSaveButtonsY).Wait(2);
+  s.Type("Tapped").Tap(kNameOkX, kNameOkY).Await(kStartScreen);
+  s.Tap(kMyGardensX, kMyGardensY).Await(kBrowser).Wait(12).Tap(kFirstThumbX, kFirstThumbY);
+  s.Tap(kBrowserLoadX, kBrowserLoadY).Await(kEditor);
+  s.Tap(kCleanX, kCleanY).Await(kClearQuestion).Tap(kClearYesX, kSaveButtonsY).Wait(2);
+  s.Tap(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Tap(kSaveYesX, kSaveButtonsY).Wait(2).Key(13);
+  s.Await(kStartScreen).Tap(kExitX, kExitY);
+  const auto r = Run(s);
+  ExpectExited(r);
+  // Saved with one flower, opened again, cleared and saved over itself under the same title.
+  EXPECT_EQ(Saves(), (std::vector<std::string>{"save1.png", "save1.sav"}));
+  EXPECT_EQ(ReadAll(UserData() + "/save1.sav"), "Tapped\r\ngfx/backgrounds/wiocha\r\n0\r\n");
+}
+
+// A window delivers events while a frame runs. A pointer move that arrives between the
+// placement test and the placement (whichever input query of the frame that is) waits for the
+// next frame: the flower goes where the test allowed it, never onto the flower the pointer
+// moved to.
+TEST_F(EditorTest, AMoveArrivingDuringTheFrameOfAPlacementLeavesTheObjectWhereItWasTested) {
+  constexpr int kTakenX = 512, kTakenY = 400;
+  Script s;
+  IntoEditor(s);
+  PlantFlower(s, kTakenX, kTakenY);
+  std::vector<std::string> expected = {"21?512?400"};
+  for (int queries = 1; queries <= 40; ++queries) {
+    const int x = 230 + 50 * (queries % 10), y = 470 + 40 * (queries / 10);
+    // A tap at (x, y) more than 200 ms after the last flower, and in its frame the move.
+    s.Move(x, y).Wait(12).MidFrame(queries).Move(kTakenX, kTakenY).Wait(-2).Down().Wait(-1).Up();
+    expected.push_back("21?" + std::to_string(x) + "?" + std::to_string(y));
+  }
+  IntoNameBox(s);
+  s.Type("Still").Key(13);
+  ExitFromStartScreen(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(SavedObjects(), expected);
 }
 
 }  // namespace

@@ -200,24 +200,24 @@ TEST_F(FrontScreensTest, OptionsByMouseOnlyAreStoredOnOk) {
   EXPECT_EQ(StoredOptions(), OptionsText(0, 75, 25));
 }
 
-// The start screen reads Escape from no one: the press waits for the options screen, which
-// then ends before its first frame, storing what it read (12 shows as 11 and is stored so).
-TEST_F(FrontScreensTest, AnEscapeFromTheStartScreenEndsOptionsAtOnceAndStores) {
+// The start screen reads Escape from no one, and the options screen forgets keys pressed
+// before it opened: it stays up until an Escape pressed during it, which stores what it read
+// (12 shows as 11 and is stored so).
+TEST_F(FrontScreensTest, AnEscapeFromTheStartScreenLeavesOptionsOpen) {
   WriteOptions(0, 12, 50);
   Script s;
   s.Key(kEscape).Wait(20).Capture("before.png");
   for (int key : {kDown, kDown, kDown, kReturn}) s.Key(key);
-  s.Capture("after.png");
+  s.Await(kOptions).Wait(20).Capture("options.png").Key(kEscape).Await(kStartScreen);
   for (int key : {kDown, kDown, kDown, kReturn}) s.Key(key);
   const auto result = Run(s);
   ExpectExit(result);
   EXPECT_EQ(StoredOptions(), OptionsText(0, 11, 50));
-  // The frame after the pick is the start screen's again: its panel shows where the options
-  // panel would be.
-  const Pixmap before = CapturedFrame(result, "before.png"), after = CapturedFrame(result, "after.png");
+  // Twenty frames after the pick the options panel shows where the start screen has buttons.
+  const Pixmap before = CapturedFrame(result, "before.png"), options = CapturedFrame(result, "options.png");
   ASSERT_NE(before, nullptr);
-  ASSERT_NE(after, nullptr);
-  EXPECT_EQ(Differing(before, after, 320, 462, 400, 520), 0);
+  ASSERT_NE(options, nullptr);
+  EXPECT_GT(Differing(before, options, 320, 462, 400, 520), 1000);
 }
 
 TEST_F(FrontScreensTest, SwitchingFullScreenOnAndOffReopensTheDisplayAndTheStartScreenLooksRight) {
@@ -266,13 +266,13 @@ TEST_F(FrontScreensTest, CreditsAreLeftByATypedKeyAndByAClick) {
   }
 }
 
-// Return types a character that nobody reads before the credits: they end on it.
-TEST_F(FrontScreensTest, CreditsPickedWithReturnShowOneFrame) {
+// The Return that picks the credits types a character the start screen does not read; the
+// credits forget it and show until a key is typed during them.
+TEST_F(FrontScreensTest, CreditsPickedWithReturnShowUntilAKeyIsTyped) {
   Script s;
   s.Wait(20).Capture("start.png");
   for (int key : {kDown, kDown, kDown, kDown, kDown}) s.Key(key);
-  // The captures start at the awaited frame itself, the credits' first.
-  s.HoldKey(kReturn).Await(kCredits).Wait(-2).Capture("credits.png").Capture("next.png").ReleaseKey(kReturn);
+  s.Key(kReturn).Await(kCredits).Wait(60).Capture("credits.png").Type("a").Capture("next.png");
   ClickAt(s, kExitButton);
   const auto result = Run(s);
   ExpectExit(result);

@@ -179,11 +179,12 @@ TEST_F(ProgramTest, WithFullScreenOffTheProgramRunsInAWindowAndOtherwiseFullScre
   }
 }
 
-// The main loop forgets the keys of the screen that returned: a Return pressed with the click
-// that picked the credits does not pick the button under the pointer on the next start screen.
+// The main loop forgets the keys of the screen that returned: the credits read the Return that
+// ends them as a typed character only, and its press does not pick the button under the
+// pointer on the next start screen.
 TEST_F(ProgramTest, KeysPendingWhenAScreenReturnsDoNotCountOnTheNextStartScreen) {
-  const auto result = Run(OnStartScreen({Line(1, "move 500 576"), Line(3, "down 1"), Line(3, "key 13"),
-                                         Line(4, "up 1"), Line(4, "move 500 501"), Line(40, "close")}));
+  const auto result = Run(OnStartScreen({Line(1, "move 500 576"), Line(3, "down 1"), Line(4, "up 1"),
+                                         Line(4, "move 500 501"), Line(20, "key 13"), Line(60, "close")}));
   ExpectExit(result, 0);
   EXPECT_EQ(result.log, std::vector<std::string>{}) << "the more-games button was not picked";
 }

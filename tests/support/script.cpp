@@ -11,7 +11,9 @@ constexpr int kHeldFrames = 4;
 Script::Script() : lines_(ToStartScreen()) { frame_ = 2; }
 
 Script& Script::Add(const std::string& command, int framesAfter) {
-  lines_.push_back(std::to_string(frame_) + " " + command);
+  const std::string queries = queries_ > 0 ? ":" + std::to_string(queries_) : "";
+  queries_ = 0;
+  lines_.push_back(std::to_string(frame_) + queries + " " + command);
   frame_ += framesAfter;
   return *this;
 }
@@ -32,6 +34,15 @@ Script& Script::Move(int x, int y) { return Add("move " + std::to_string(x) + " 
 
 Script& Script::Click(int x, int y, int button) {
   return Move(x, y).Down(button).Wait(kHeldFrames).Up(button);
+}
+
+Script& Script::Tap(int x, int y, int button) {
+  return Move(x, y).Add("down " + std::to_string(button), 0).Up(button);
+}
+
+Script& Script::MidFrame(int queries) {
+  queries_ = queries;
+  return *this;
 }
 
 Script& Script::Down(int button) { return Add("down " + std::to_string(button), 1); }

@@ -17,6 +17,12 @@ class Script {
   Script& Move(int x, int y);
   // Moves there, presses, holds for a few frames and releases (button 1 left, 2 right).
   Script& Click(int x, int y, int button = 1);
+  // Moves there, then presses and releases at once: both reach the program in one frame, as
+  // a touchpad's tap or `xdotool click` gives them.
+  Script& Tap(int x, int y, int button = 1);
+  // The next command arrives in the middle of its frame, after that frame's first `queries`
+  // input queries, as a window delivers events while the program runs.
+  Script& MidFrame(int queries);
   Script& Down(int button = 1);
   Script& Up(int button = 1);
   Script& Key(int key);
@@ -35,5 +41,6 @@ class Script {
   Script& Add(const std::string& command, int framesAfter = 2);
 
   std::vector<std::string> lines_;
-  int frame_ = 0;  // frames since the last anchor
+  int frame_ = 0;    // frames since the last anchor
+  int queries_ = 0;  // for the next command: input queries of its frame before it arrives
 };

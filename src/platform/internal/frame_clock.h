@@ -12,6 +12,9 @@ bool VirtualClockOn();
 // among it saves the frame being flipped).
 void AfterFlip();
 
+// The number of flips so far: input takes its view of a frame once per flip.
+long FlipCount();
+
 // Advances the timers (called by every input query after the window events are processed).
 void AdvanceTimers();
 

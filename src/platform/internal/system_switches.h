@@ -16,9 +16,10 @@ void AdvanceVirtualClockOneFrame();
 // Appends one line to the PELWYN_TEST_LOG file; false when no test log is set.
 bool AppendTestLog(const std::string& line);
 
-// One line of an input script: "<frame> <op> <args>".
+// One line of an input script: "<frame>[:<queries>] <op> <args>".
 struct ScriptCommand {
   long frame = 0;
+  int queries = 0;   // fed after this many input queries of its frame
   std::string op;    // move, down, up, keydown, keyup, key, type, char, capture, close, await
   int a = 0, b = 0;  // X Y for move; the button, key or character code for the others
   std::string text;  // the text of type, the file of capture, the picture path of await
@@ -31,8 +32,10 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line);
 // invalid lines are reported on standard error and skipped. False when the file cannot be read.
 bool LoadScript(const std::string& path);
 
-// Feeds the scripted input whose frame has come (the frame count of the flips so far).
-void RunDueScript();
+// Called at the start of every input query: feeds the scripted input that is due by now (its
+// frame has come and, within the frame, the input queries it waits for were made), then counts
+// the query.
+void BeforeInputQuery();
 
 // True while a script's await waits for its picture: only then does DrawImage report the
 // pictures it draws, to NotePictureDrawn.

@@ -38,9 +38,11 @@ class ChooserTest : public GardenTest {
     GardenTest::TearDown();
   }
 
+  // Pressed and released before the next frame's view of input.
   static void Tap(int key) {
     testing_hooks::InjectKey(key, true);
     testing_hooks::InjectKey(key, false);
+    PollSystem();
   }
   std::string Scene() const { return bgManager->current->name; }
 

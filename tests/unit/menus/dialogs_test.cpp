@@ -7,6 +7,7 @@
 #include "platform/testing.h"
 #include "sound/sound_engine.h"
 #include "support/fixture_files.h"
+#include "support/input.h"
 #include "support/pictures.h"
 #include "support/platform_once.h"
 #include "support/temp_dir.h"
@@ -33,13 +34,13 @@ class DialogsTest : public ::testing::Test {
     list = std::make_shared<TDialogsList>();
     list->AddDialog("gfx/text/clear.png", 2, 0);
     list->AddDialog("gfx/text/save.png", 1, 1);
-    testing_hooks::InjectMouseButton(1, false);
-    testing_hooks::InjectMouseButton(2, false);
+    ReleaseMouse(1);
+    ReleaseMouse(2);
     FlushMouse();
   }
   void TearDown() override {
-    testing_hooks::InjectMouseButton(1, false);
-    testing_hooks::InjectMouseButton(2, false);
+    ReleaseMouse(1);
+    ReleaseMouse(2);
     FlushMouse();
     soundEngine.reset();
     testing_hooks::CaptureNotices(false);
@@ -47,7 +48,7 @@ class DialogsTest : public ::testing::Test {
 
   std::shared_ptr<TDialog> Dialog(int id) const { return list->dialogs[id == 2 ? 0 : 1]; }
 
-  static void Move(int x, int y) { testing_hooks::InjectMouseMove(x, y); }
+  static void Move(int x, int y) { MoveMouseTo(x, y); }
 
   TempDir dir;
   ScopedCurrentDir inDir{dir.path()};
@@ -87,11 +88,11 @@ TEST_F(DialogsTest, AnswerClosesTheQuestionAndFlushesTheMouse) {
   for (const auto& c : cases) {
     list->ShowDialog(c.id);
     Move(c.x, c.y);
-    testing_hooks::InjectMouseButton(1, true);
+    PressMouse(1);
     EXPECT_EQ(list->Check(), c.answer) << c.label;
     EXPECT_EQ(list->active, nullptr) << c.label;
     EXPECT_FALSE(MouseDown(1)) << c.label;
-    testing_hooks::InjectMouseButton(1, false);
+    ReleaseMouse(1);
   }
 }
 
@@ -109,11 +110,11 @@ TEST_F(DialogsTest, PressesThatAnswerNothingLeaveTheQuestionOpen) {
   for (const auto& c : cases) {
     list->ShowDialog(c.id);
     Move(c.x, c.y);
-    testing_hooks::InjectMouseButton(c.button, true);
+    PressMouse(c.button);
     EXPECT_EQ(list->Check(), 0) << c.label;
     EXPECT_EQ(list->active, Dialog(c.id)) << c.label;
     EXPECT_EQ(Dialog(c.id)->cancelHover, 0) << c.label;
-    testing_hooks::InjectMouseButton(c.button, false);
+    ReleaseMouse(c.button);
   }
 }
 
@@ -128,12 +129,12 @@ TEST_F(DialogsTest, PressSlidingOntoAButtonAnswersAsItArrives) {
   for (const auto& c : cases) {
     list->ShowDialog(c.id);
     Move(300, 200);
-    testing_hooks::InjectMouseButton(1, true);
+    PressMouse(1);
     EXPECT_EQ(list->Check(), 0) << "the panel away from the buttons";
     EXPECT_EQ(MouseHit(1), 1);
     Move(c.x, c.y);
     EXPECT_EQ(list->Check(), c.answer);
-    testing_hooks::InjectMouseButton(1, false);
+    ReleaseMouse(1);
   }
 }
 

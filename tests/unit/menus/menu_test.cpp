@@ -8,6 +8,7 @@
 #include "platform/testing.h"
 #include "sound/sound_engine.h"
 #include "support/fixture_files.h"
+#include "support/input.h"
 #include "support/pictures.h"
 #include "support/platform_once.h"
 #include "support/temp_dir.h"
@@ -36,23 +37,23 @@ class MenuTest : public ::testing::Test {
     WriteWav(hoverSound);
     soundEngine = std::make_shared<TSoundEngine>();
     soundEngine->AddSfx(hoverSound, "przycisk");
-    testing_hooks::InjectMouseButton(1, false);
-    testing_hooks::InjectMouseMove(0, 0);
+    ReleaseMouse(1);
+    MoveMouseTo(0, 0);
     FlushMouse();
     testing_hooks::StartAudioLog();
     testing_hooks::TakeAudioLog();
   }
   void TearDown() override {
     testing_hooks::StopAudioLog();
-    testing_hooks::InjectMouseButton(1, false);
+    ReleaseMouse(1);
     FlushMouse();
     soundEngine.reset();
     testing_hooks::CaptureNotices(false);
   }
 
-  static void Move(int x, int y) { testing_hooks::InjectMouseMove(x, y); }
-  static void Press() { testing_hooks::InjectMouseButton(1, true); }
-  static void Release() { testing_hooks::InjectMouseButton(1, false); }
+  static void Move(int x, int y) { MoveMouseTo(x, y); }
+  static void Press() { PressMouse(1); }
+  static void Release() { ReleaseMouse(1); }
 
   static int HoverSounds() {
     int count = 0;

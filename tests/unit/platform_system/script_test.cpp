@@ -47,10 +47,21 @@ TEST(ScriptParseTest, ValidCommands) {
   }
 }
 
+TEST(ScriptParseTest, AFrameMayNameTheQueriesACommandWaitsFor) {
+  const auto command = ParseScriptLine("12:3 down 1");
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->frame, 12);
+  EXPECT_EQ(command->queries, 3);
+  EXPECT_EQ(command->op, "down");
+  EXPECT_EQ(ParseScriptLine("12 down 1")->queries, 0);
+}
+
 TEST(ScriptParseTest, RejectsMalformedLines) {
-  for (const char* line : {"", "# 0 close", "close", "-1 close", "x close", "0 jump", "0 move 10", "0 down 4",
-                           "0 down 0", "0 keydown 300", "0 key", "0 char 0", "0 close now", "0 move 1 2 3",
-                           "0 capture", "0 await", "0 await "}) {
+  for (const char* line : {"",           "# 0 close", "close",       "-1 close",     "x close",
+                           "0 jump",     "0 move 10", "0 down 4",    "0 down 0",     "0 keydown 300",
+                           "0 key",      "0 char 0",  "0 close now", "0 move 1 2 3", "0 capture",
+                           "0 await",    "0 await ",  "1: down 1",   "1:-1 down 1",  "1:x down 1",
+                           "1 :2 down 1"}) {
     EXPECT_FALSE(ParseScriptLine(line)) << line;
   }
 }
@@ -78,6 +89,7 @@ TEST_F(ScriptPlayTest, CommandsArriveAfterTheirFlip) {
       {4, "close"},
       {0, "bogus line"},
   })));
+  PollSystem();  // the first view of input after loading, as the program's first query takes it
   EXPECT_TRUE(KeyDown('A')) << "frame 0 comes with the first input query";
   EXPECT_EQ(MouseX(), 100);
   EXPECT_EQ(MouseY(), 200);
@@ -94,6 +106,28 @@ TEST_F(ScriptPlayTest, CommandsArriveAfterTheirFlip) {
   EXPECT_EQ(TakeTypedChars(), (std::vector<int>{'a', ' ', 'H', 'i', 8}));
   platform_internal::AfterFlip();
   EXPECT_TRUE(AppTerminate());
+}
+
+// A command due in the middle of a frame arrives after that frame's first queries: the frame
+// goes on with the view it took, and the next frame sees it.
+TEST_F(ScriptPlayTest, MidFrameCommandsArriveAfterTheirQueriesAndWaitForTheNextFrame) {
+  ASSERT_TRUE(platform_internal::LoadScript(dir_.Write("script.txt",
+                                                       "1:2 down 1\n"
+                                                       "1:2 up 1\n"
+                                                       "2:5 move 50 60\n"
+                                                       "3 move 70 80\n")));
+  platform_internal::AfterFlip();
+  EXPECT_FALSE(MouseDown(1));
+  EXPECT_FALSE(MouseDown(1)) << "the press comes after this, the second query";
+  EXPECT_FALSE(MouseDown(1)) << "and waits for the next frame";
+  platform_internal::AfterFlip();
+  EXPECT_TRUE(MouseDown(1)) << "pressed and released in one frame: a tap";
+  EXPECT_EQ(MouseHit(1), 1);
+  platform_internal::AfterFlip();
+  EXPECT_FALSE(MouseDown(1));
+  EXPECT_NE(MouseX(), 50) << "due after a fifth query of this frame";
+  platform_internal::AfterFlip();
+  EXPECT_EQ(MouseX(), 70) << "the fifth query never came: the move came with the flip, before this frame's";
 }
 
 // Flips the frame after drawing the pictures, then reports whether the scripted key came

@@ -4,6 +4,7 @@
 
 void StartWithNoPendingInput() {
   StartPlatformOnce();
+  PollSystem();
   FlushKeys();
   FlushMouse();
   AppTerminate();

@@ -19,6 +19,7 @@
 #include "platform/testing.h"
 #include "shell/loader.h"
 #include "sound/sound_engine.h"
+#include "support/input.h"
 #include "support/paths.h"
 #include "support/pictures.h"
 #include "support/platform_once.h"
@@ -153,7 +154,7 @@ class RegisteredBehaviourTest : public ::testing::Test {
     testing_hooks::StartAudioLog();
   }
   void TearDown() override {
-    testing_hooks::InjectMouseButton(1, false);
+    ReleaseMouse(1);
     FlushMouse();
     testing_hooks::StopAudioLog();
     paletteMenu.reset();
@@ -171,10 +172,10 @@ class RegisteredBehaviourTest : public ::testing::Test {
 
   // A fresh press of the left button at the point, checked by the menu, then released.
   static int ClickOn(TMainMenu& menu, std::pair<int, int> point) {
-    testing_hooks::InjectMouseMove(point.first, point.second);
-    testing_hooks::InjectMouseButton(1, true);
+    MoveMouseTo(point.first, point.second);
+    PressMouse(1);
     const int result = menu.Check();
-    testing_hooks::InjectMouseButton(1, false);
+    ReleaseMouse(1);
     FlushMouse();
     return result;
   }

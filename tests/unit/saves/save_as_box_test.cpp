@@ -34,6 +34,7 @@ class SaveAsBoxTest : public DisplayTest {
   // Types the characters one per Check; the results of the checks.
   std::vector<int> Type(TSaveAsBox& box, const std::vector<int>& chars) {
     for (int c : chars) testing_hooks::InjectChar(c);
+    PollSystem();
     std::vector<int> results;
     for (std::size_t i = 0; i < chars.size(); ++i) results.push_back(box.Check());
     return results;
@@ -77,6 +78,7 @@ TEST_F(SaveAsBoxTest, OkActsAsReturnAndDropsTheLetterTypedWithIt) {
   testing_hooks::InjectChar('s');
   testing_hooks::InjectMouseMove(520, 330);
   testing_hooks::InjectMouseButton(1, true);
+  PollSystem();
   EXPECT_EQ(box.Check(), 0);
   EXPECT_EQ(box.name, "Rose");
   EXPECT_EQ(GetChar(), 0);

@@ -96,7 +96,7 @@ TEST_F(CreditsTest, AVisitShowsTheFivePagesTwiceThenPage0AgainAndEndsAfterItsFra
   EXPECT_FLOAT_EQ(scaleX, 1);
 
   // The next visit starts at page 0 with the page's frame count, zoom and alpha carried over.
-  PressKey(KEY_ESCAPE);  // types 27
+  ScheduleInput({"1 key 27"});  // types 27
   const auto next = Visit(credits);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].page, 0);
@@ -120,27 +120,40 @@ TEST_F(CreditsTest, ASecondVisitLeftAtPage3Frame200ShowsPage1FromItsFrame42) {
   EXPECT_NEAR(frames[41].zoom, 1.28f, 1e-4);
 }
 
-// The end tests follow the flip, in the order typed character, left click, frame count.
-TEST_F(CreditsTest, ATypedCharacterOrALeftClickEndsTheVisitAfterItsFirstFrame) {
+// Only what is typed or clicked during the visit ends it; the end tests follow the flip, in
+// the order typed character, left click, frame count.
+TEST_F(CreditsTest, ACharacterTypedOrALeftClickMadeDuringTheVisitEndsItAfterThatFrame) {
   const struct {
     const char* name;
-    void (*input)();
+    std::vector<std::string> input;  // at the visit's third flip
     bool clickStillPending;
   } cases[] = {
-      {"typed letter", [] { testing_hooks::InjectText("a"); }, false},
-      {"Return", [] { PressKey(KEY_RETURN); }, false},
-      {"Space", [] { PressKey(KEY_SPACE); }, false},
-      {"left click", [] { Click(); }, false},
-      {"letter and click", [] { testing_hooks::InjectText("a"), Click(); }, true},
+      {"typed letter", {"type a"}, false},
+      {"Return", {"key 13"}, false},
+      {"Space", {"key 32"}, false},
+      {"left click", {"down 1", "up 1"}, false},
+      {"letter and click", {"type a", "down 1", "up 1"}, true},
   };
   for (const auto& c : cases) {
     TCredits credits;
-    c.input();
-    EXPECT_EQ(Visit(credits).size(), 1u) << c.name;
+    std::vector<std::string> lines;
+    for (const auto& command : c.input) lines.push_back("3 " + command);
+    ScheduleInput(lines);
+    EXPECT_EQ(Visit(credits).size(), 3u) << c.name;
     EXPECT_EQ(MouseHit(1), c.clickStillPending ? 1 : 0) << c.name;
     FlushKeys();
     FlushMouse();
   }
+}
+
+// The Return, Space or click that picked the credits on the start screen is still pending
+// when the visit begins: it does not end it.
+TEST_F(CreditsTest, InputFromBeforeTheVisitDoesNotEndIt) {
+  TCredits credits;
+  PressKey(KEY_RETURN);
+  testing_hooks::InjectText("a");
+  Click();
+  EXPECT_EQ(Visit(credits).size(), 2521u);
 }
 
 }  // namespace

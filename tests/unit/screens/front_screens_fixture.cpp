@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "platform/input.h"
+#include "platform/internal/system_switches.h"
 #include "platform/testing.h"
 #include "screens/start_screen.h"
 #include "shell/cursor.h"
@@ -18,6 +19,14 @@ void FrontScreenTest::SetUp() {
   // The backdrop's pictures are missing: it draws nothing, as the tests want.
   sScreen = std::make_shared<TStartScreen>();
   MoveMouse(5, 760);  // on no control
+}
+
+void FrontScreenTest::ScheduleInput(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  const std::string path = home / "input-script.txt";
+  WriteAll(path, text);
+  platform_internal::LoadScript(path);
 }
 
 void FrontScreenTest::TearDown() {
@@ -62,13 +71,21 @@ void FrontScreenTest::MoveMouse(int x, int y) {
 void FrontScreenTest::PressKey(int key) {
   testing_hooks::InjectKey(key, true);
   testing_hooks::InjectKey(key, false);
+  PollSystem();
 }
 
-void FrontScreenTest::HoldKey(int key, bool down) { testing_hooks::InjectKey(key, down); }
+void FrontScreenTest::HoldKey(int key, bool down) {
+  testing_hooks::InjectKey(key, down);
+  PollSystem();
+}
 
-void FrontScreenTest::HoldButton(bool down) { testing_hooks::InjectMouseButton(1, down); }
+void FrontScreenTest::HoldButton(bool down) {
+  testing_hooks::InjectMouseButton(1, down);
+  PollSystem();
+}
 
 void FrontScreenTest::Click() {
-  HoldButton(true);
-  HoldButton(false);
+  testing_hooks::InjectMouseButton(1, true);
+  testing_hooks::InjectMouseButton(1, false);
+  PollSystem();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/display.h"
 #include "support/temp_dir.h"
@@ -28,9 +29,14 @@ class FrontScreenTest : public DisplayTest {
   // An options file with the volumes as whole percentages.
   void WriteOptionsFile(int full, int soundPercent, int musicPercent);
 
+  // Input taken at once, as the first query of a new frame takes it. A press and release
+  // given together (PressKey, Click) make a tap: down in that view, up in the next.
   static void MoveMouse(int x, int y);
   static void PressKey(int key);
   static void HoldKey(int key, bool down);
   static void HoldButton(bool down);
   static void Click();
+  // Input for a screen that runs its own loop: input script lines "<frame> <command>" with the
+  // frames counted from now, fed through the scripted input player (see platform/testing.h).
+  void ScheduleInput(const std::vector<std::string>& lines);
 };

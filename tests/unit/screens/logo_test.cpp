@@ -204,6 +204,7 @@ TEST_F(LogoTest, SpaceOrEnterEndsTheIntroInTheFrameItIsNoticedWithoutShowingIt) 
   for (const char* key : {"Space", "Return", "Keypad Enter"}) {
     testing_hooks::InjectKeyByName(key, true);
     testing_hooks::InjectKeyByName(key, false);
+    PollSystem();
     testing_hooks::StartDrawLog();
     testing_hooks::StartAudioLog();
     const long frames = testing_hooks::FrameCount();

@@ -53,9 +53,9 @@ class OptionsTest : public FrontScreenTest {
     return at == std::string::npos ? -1 : ToInt(text.substr(at + key.size() + 1));
   }
 
-  // One visit left by an Escape still pending from before.
+  // One visit left by an Escape pressed in its first frame.
   void VisitLeftByEscape() {
-    PressKey(KEY_ESCAPE);
+    ScheduleInput({"1 key 27"});
     Options();
   }
 };
@@ -312,16 +312,19 @@ TEST_F(OptionsTest, MarkedItemsAreDrawnGreyOverTheStretchedFrame) {
   EXPECT_EQ(DrawsOf({log.back()}, "kursorMain.png").size(), 1u);
 }
 
-TEST_F(OptionsTest, AnEscapeStillPendingEndsTheScreenBeforeItsFirstFrameAndStores) {
+// Keys pressed before the screen opened are not for it: an Escape hit on the start screen
+// does not end it, one pressed during the visit does.
+TEST_F(OptionsTest, AnEscapeFromBeforeTheScreenIsForgottenAndOneDuringItLeavesAndStores) {
   WriteOptionsFile(0, 12, 13);
   PressKey(KEY_ESCAPE);
   PressKey(KEY_DOWN);
+  ScheduleInput({"3 key 27"});
   const long frames = testing_hooks::FrameCount();
   testing_hooks::StartDrawLog();
   Options();
-  EXPECT_TRUE(testing_hooks::TakeDrawLog().empty());
-  EXPECT_EQ(testing_hooks::FrameCount(), frames);
-  EXPECT_EQ(KeyHit(KEY_DOWN), 0);  // the keys were flushed
+  EXPECT_EQ(testing_hooks::FrameCount(), frames + 3);
+  EXPECT_EQ(DrawsOf(testing_hooks::TakeDrawLog(), "sfx-volume.png")[0].red, 255)
+      << "the Down was forgotten too";
   // 12 shows as 11 and 13 as 12; they are stored and applied as shown.
   EXPECT_EQ(Stored("soundVol"), 11);
   EXPECT_EQ(Stored("musicVol"), 12);
@@ -332,11 +335,10 @@ TEST_F(OptionsTest, AnEscapeStillPendingEndsTheScreenBeforeItsFirstFrameAndStore
 
 TEST_F(OptionsTest, OkPickedByTheKeysLeavesAfterThatFrameIsShown) {
   WriteOptionsFile(0, 50, 75);
-  PressKey(KEY_UP);
-  HoldKey(KEY_RETURN, true);
+  ScheduleInput({"1 key 38", "1 keydown 13", "3 keyup 13"});
   const long frames = testing_hooks::FrameCount();
   Options();
-  EXPECT_EQ(testing_hooks::FrameCount(), frames + 1);
+  EXPECT_EQ(testing_hooks::FrameCount(), frames + 2);
   EXPECT_EQ(Stored("soundVol"), 50);
   EXPECT_EQ(Stored("musicVol"), 75);
 }

@@ -58,14 +58,17 @@ class StartScreenTest : public DisplayTest {
     PollSystem();
   }
 
+  // Pressed and released before the next frame's view of input.
   static void Press(int key) {
     testing_hooks::InjectKey(key, true);
     testing_hooks::InjectKey(key, false);
+    PollSystem();
   }
 
   static void Click() {
     testing_hooks::InjectMouseButton(1, true);
     testing_hooks::InjectMouseButton(1, false);
+    PollSystem();
   }
 
   static int ClickSounds() {

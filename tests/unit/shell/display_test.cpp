@@ -8,6 +8,7 @@
 #include "platform/testing.h"
 #include "shell/cursor.h"
 #include "support/display.h"
+#include "support/input.h"
 #include "support/pictures.h"
 #include "support/platform_once.h"
 #include "support/temp_dir.h"
@@ -72,7 +73,7 @@ class CursorTest : public DisplayTest {
 TEST_F(CursorTest, PicturePixel22x8SitsOnTheMouse) {
   WriteSolidPng(dir / "gfx/coursors/kursorMain.png", 40, 30, {255, 0, 0, 255});
   TCursor pointer;
-  testing_hooks::InjectMouseMove(500, 400);
+  MoveMouseTo(500, 400);
   SetClsColor(0, 0, 0);
   Cls();
   pointer.Draw();
