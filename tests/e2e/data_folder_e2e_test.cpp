@@ -270,16 +270,21 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
   if (xserver == 0) {
     close(displayPipe[0]);
     const std::string fd = std::to_string(displayPipe[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-           static_cast<char*>(nullptr));
+    // No reset when the last client goes: the video driver's first probe connects and leaves,
+    // and a resetting server would die writing its number to the closed pipe.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0",
+           "1024x768x24", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(displayPipe[1]);
-  char number[16] = {};
-  const ssize_t got = read(displayPipe[0], number, sizeof number - 1);
+  // The server writes its number, then a newline: closing the pipe before the newline would
+  // end the server.
+  std::string number;
+  char c = 0;
+  while (read(displayPipe[0], &c, 1) == 1 && c != '\n') number += c;
   close(displayPipe[0]);
-  ASSERT_GT(got, 0) << "Xvfb did not start";
-  const std::string display = ":" + std::to_string(std::atoi(number));
+  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+  const std::string display = ":" + number;
 
   // Orphans come to this process, so the box is found and reaped whatever becomes of it.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -292,11 +297,15 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
     result = Run(s, {{"PELWYN_TEST_LOG", std::nullopt}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
   });
   pid_t program = 0, box = 0;
+  // The box is a child of the program that stays up; a helper the program starts and that ends
+  // at once (a bus launcher it looks for, say) is passed over.
   const bool shown = WaitFor(
       [&] {
         for (pid_t child : ChildrenOf(getpid())) {
           if (child == xserver) continue;
           for (pid_t grandchild : ChildrenOf(child)) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (!Running(grandchild)) continue;
             program = child;
             box = grandchild;
             return true;
@@ -305,13 +314,8 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
         return false;
       },
       120);
-  EXPECT_TRUE(shown) << "no notice box appeared";
-  if (shown) {
-    // A box that could not be shown would have ended at once.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_TRUE(Running(box)) << "the notice box was not shown";
-    kill(program, SIGTERM);
-  }
+  EXPECT_TRUE(shown) << "no notice box was shown";
+  if (shown) kill(program, SIGTERM);
   game.join();
   if (shown) {
     const bool ended = WaitFor([box] { return waitpid(box, nullptr, WNOHANG) == box; }, 10);
