@@ -32,8 +32,6 @@ using namespace screen_places;
 
 constexpr Rgba kRed{250, 0, 0, 255};
 
-using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
 // The save question answered yes and the name box finished with Return after the typed text.
 Script& SaveAs(Script& s, const std::string& typed) {
   ClickAt(s, kBackToMenu).Await(kSaveQuestion);
@@ -50,21 +48,8 @@ Script& OpenFirstGarden(Script& s) {
 
 Script& Exit(Script& s) { return ClickAt(s.Await(kStartScreen), kExit); }
 
-class DataFolderTest : public ::testing::Test {
+class DataFolderTest : public PlayerTest {
  protected:
-  TempDir home;
-  TempDir work;
-
-  std::string UserData(const std::string& name = "") const {
-    const std::string data = home / "Library/Preferences/tolmera/pelwyn/data";
-    return name.empty() ? data : data + "/" + name;
-  }
-
-  void SetUp() override {
-    WriteAll(UserData("options.ini"),
-             "fullScreen=0\r\nsoundVol=50.000000000000000\r\nmusicVol=50.000000000000000\r\nhelpShow=0\r\n");
-  }
-
   // save<n>.sav titled Roses on the park with one flower, and its red thumbnail.
   void WriteRoses(int n) {
     const std::string base = UserData("save" + std::to_string(n));
@@ -81,14 +66,6 @@ class DataFolderTest : public ::testing::Test {
       }
     }
     return files;
-  }
-
-  ProgramResult Run(const Script& script, const Environment& environment = {}) {
-    ProgramRun run;
-    run.home = home.path();
-    run.script = script.Lines();
-    run.environment = environment;
-    return RunProgram(run, work.path());
   }
 };
 

@@ -24,21 +24,8 @@ using namespace screen_places;
 constexpr Rgba kColours[] = {{250, 0, 0, 255},   {0, 250, 0, 255},   {0, 0, 250, 255},  {250, 250, 0, 255},
                              {0, 250, 250, 255}, {250, 0, 250, 255}, {120, 60, 0, 255}, {60, 0, 120, 255}};
 
-class MyGardensTest : public ::testing::Test {
+class MyGardensTest : public PlayerTest {
  protected:
-  TempDir home;
-  TempDir work;
-
-  std::string UserData(const std::string& name = "") const {
-    const std::string data = home / "Library/Preferences/tolmera/pelwyn/data";
-    return name.empty() ? data : data + "/" + name;
-  }
-
-  void SetUp() override {
-    WriteAll(UserData("options.ini"),
-             "fullScreen=0\r\nsoundVol=50.000000000000000\r\nmusicVol=50.000000000000000\r\nhelpShow=0\r\n");
-  }
-
   // save<n>.sav and its one-colour thumbnail.
   void WriteGarden(int n, const std::string& title, const std::string& scene, int grass, Rgba thumb) {
     const std::string base = UserData("save" + std::to_string(n));
@@ -61,13 +48,6 @@ class MyGardensTest : public ::testing::Test {
       files[entry.path().filename().string()] = ReadAll(entry.path().string());
     }
     return files;
-  }
-
-  ProgramResult Run(const Script& script) {
-    ProgramRun run;
-    run.home = home.path();
-    run.script = script.Lines();
-    return RunProgram(run, work.path());
   }
 };
 

@@ -1,11 +1,20 @@
-// What scenario tests of My Gardens and the editor look for and click: the pictures that tell
-// which screen is up, canvas places of the buttons, and the steps a player takes there.
+// What scenario tests of My Gardens and the data folder share: the pictures that tell which
+// screen is up, canvas places of the buttons, the steps a player takes there, and the fixture
+// that runs the program in a player's home.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/pictures.h"
+#include "support/run_program.h"
 #include "support/script.h"
+#include "support/temp_dir.h"
 
 namespace screen_places {
 
@@ -47,5 +56,33 @@ inline Script& PlantFlower(Script& s, int x, int y) {
   ClickAt(s, kFlowerItem);
   return s.Click(x, y).Wait(2);
 }
+
+using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// A player's home with the options of a window and the help seen, and the real program run
+// there on a script.
+class PlayerTest : public ::testing::Test {
+ protected:
+  TempDir home;
+  TempDir work;
+
+  std::string UserData(const std::string& name = "") const {
+    const std::string data = home / "Library/Preferences/tolmera/pelwyn/data";
+    return name.empty() ? data : data + "/" + name;
+  }
+
+  void SetUp() override {
+    WriteAll(UserData("options.ini"),
+             "fullScreen=0\r\nsoundVol=50.000000000000000\r\nmusicVol=50.000000000000000\r\nhelpShow=0\r\n");
+  }
+
+  ProgramResult Run(const Script& script, const Environment& environment = {}) {
+    ProgramRun run;
+    run.home = home.path();
+    run.script = script.Lines();
+    run.environment = environment;
+    return RunProgram(run, work.path());
+  }
+};
 
 }  // namespace screen_places
