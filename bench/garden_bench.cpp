@@ -41,9 +41,7 @@ constexpr int kFileObjects = 100000;
 constexpr int kFlowerId = 21;
 constexpr int kGroundPieceId = 38;
 
-struct Spot {
-  int x = 0, y = 0;
-};
+using Spot = GardenPoint;
 
 // Where the pointer stands: `open` has no object near it, so the placement test and the
 // removal test walk the whole garden; `crowded` lies inside the most object boxes.
@@ -56,11 +54,6 @@ std::shared_ptr<TBrush> BrushOf(int id) {
     if (brush->id == id) return brush;
   }
   return nullptr;
-}
-
-void MovePointer(Spot spot) {
-  testing_hooks::InjectMouseMove(spot.x, spot.y);
-  MouseX();
 }
 
 // A flower may stand at the open spot: nothing of the scene mask lies under it.
@@ -131,22 +124,22 @@ double CpuSeconds(clockid_t clock) {
 // A flower at the open spot (the whole garden walked, allowed) and the shovel there (the whole
 // garden walked, nothing under it).
 void BM_PlacementAndRemovalTestsOpen(benchmark::State& state) {
-  MovePointer(spots.open);
   LetRemovalTimerRun();
   const auto flower = BrushOf(kFlowerId);
   const std::size_t before = garden->objects.size();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(garden->CanDraw(flower));
-    garden->RemoveObjects(0);
+    benchmark::DoNotOptimize(garden->CanDraw(flower, spots.open));
+    garden->RemoveObjects(0, spots.open);
   }
-  if (garden->objects.size() != before || garden->CanDraw(flower) != 1) state.SkipWithError("spot not open");
+  if (garden->objects.size() != before || garden->CanDraw(flower, spots.open) != 1) {
+    state.SkipWithError("spot not open");
+  }
 }
 
 // A ground piece where the most objects overlap: the test compares the most masks.
 void BM_PlacementTestCrowded(benchmark::State& state) {
-  MovePointer(spots.crowded);
   const auto ground = BrushOf(kGroundPieceId);
-  for (auto _ : state) benchmark::DoNotOptimize(garden->CanDraw(ground));
+  for (auto _ : state) benchmark::DoNotOptimize(garden->CanDraw(ground, spots.crowded));
 }
 
 // --- The garden file ---

@@ -48,49 +48,49 @@ TGarden::TGarden() {
   removeTimer = CreateTimer(10);
 }
 
-TGarden::Point TGarden::Pointer() { return {MouseX(), MouseY()}; }
+GardenPoint TGarden::Pointer() { return {MouseX(), MouseY()}; }
 
-TGarden::Point TGarden::Corner(const std::shared_ptr<TBrush>& b, Point at) {
+GardenPoint TGarden::Corner(const std::shared_ptr<TBrush>& b, GardenPoint at) {
   return {at.x - ImageWidth(b->image) / 2, at.y - ImageHeight(b->image) / 2};
 }
 
 int TGarden::StateCheck() {
   // One position for the whole call: the object goes where the placement test allowed it.
-  const Point at = Pointer();
+  const GardenPoint at = Pointer();
   if (!MouseDown(1)) leftHeld = 0;
   if (!MouseDown(2)) rightHeld = 0;
   const auto b = palette->current;
   if (MouseDown(1) && b && CheckLeft(b, at)) return 1;
   if (CheckRight(palette->current, at)) return 1;
   if (MouseDown(2) && rightHeld == 0) {
-    if (!palette->current) RemoveObjectAt(at);
+    if (!palette->current) RemoveObjects(0, at);
     return 1;
   }
   return 0;
 }
 
-int TGarden::CheckLeft(const std::shared_ptr<TBrush>& b, Point at) {
+int TGarden::CheckLeft(const std::shared_ptr<TBrush>& b, GardenPoint at) {
   switch (b->kind) {
     case kGroundPiece:
-      if (CanDrawAt(b, at) != 1 || leftHeld != 0) return 0;
-      RemoveCollidesAt(b, at);
+      if (CanDraw(b, at) != 1 || leftHeld != 0) return 0;
+      RemoveCollides(b, at);
       AddObject(at.x, at.y);
       palette->alternateBrush(b);
       leftHeld = 1;
       return 1;
     case kFlower:
-      if (CanDrawAt(b, at) != 1 || palette->blink() != 1) return 0;
+      if (CanDraw(b, at) != 1 || palette->blink() != 1) return 0;
       AddObject(at.x, at.y);
       return 1;
     case kTree:
     case kGnome:
-      if (CanDrawAt(b, at) != 1 || leftHeld != 0) return 0;
+      if (CanDraw(b, at) != 1 || leftHeld != 0) return 0;
       AddObject(at.x, at.y);
       leftHeld = 1;
       return 1;
     case kFountain:
-      if (CanDrawAt(b, at) != 1) return 0;
-      RemoveCollidesAt(b, at);
+      if (CanDraw(b, at) != 1) return 0;
+      RemoveCollides(b, at);
       AddObject(at.x, at.y);
       palette->selectBrush(0);
       return 1;
@@ -99,10 +99,10 @@ int TGarden::CheckLeft(const std::shared_ptr<TBrush>& b, Point at) {
   }
 }
 
-int TGarden::CheckRight(const std::shared_ptr<TBrush>& b, Point at) {
+int TGarden::CheckRight(const std::shared_ptr<TBrush>& b, GardenPoint at) {
   // Asked in every call, so a right press made without a brush is used up here too.
   if (MouseHit(2) <= 0 || !b) return 0;
-  if (b->kind == kGroundPiece && CollideWithMaskAt(at) == 0) {
+  if (b->kind == kGroundPiece && CursorCollideWithMask(at) == 0) {
     palette->rotateBrush(b);
   } else {
     palette->selectBrush(0);
@@ -111,9 +111,7 @@ int TGarden::CheckRight(const std::shared_ptr<TBrush>& b, Point at) {
   return 1;
 }
 
-int TGarden::CursorCollideWithMask() { return CollideWithMaskAt(Pointer()); }
-
-int TGarden::CollideWithMaskAt(Point at) {
+int TGarden::CursorCollideWithMask(GardenPoint at) {
   ResetCollisions(0);
   CollideImage(bgManager->mask, 0, 0, 0, 0, 1);
   return CollideRect(static_cast<float>(at.x), static_cast<float>(at.y), 1, 1, 1, 0) ? 1 : 0;
@@ -127,18 +125,14 @@ int TGarden::AddObject(int x, int y) {
   return 0;
 }
 
-int TGarden::RemoveObjects(int all) {
+int TGarden::RemoveObjects(int all, GardenPoint at) {
   if (all != 0) {
     objects.clear();
     return 0;
   }
-  return RemoveObjectAt(Pointer());
-}
-
-int TGarden::RemoveObjectAt(Point at) {
   if (TimerTicks(removeTimer) < kRemovalTicks) return 0;
   for (auto it = objects.begin(); it != objects.end(); ++it) {
-    if ((*it)->CollideWithPoint(at.x, at.y) == 1) {
+    if ((*it)->CollideWithCursor(at.x, at.y) == 1) {
       objects.erase(it);
       ResetTimerTicks(removeTimer);
       soundEngine->PlaySfx("usowanie");
@@ -148,11 +142,9 @@ int TGarden::RemoveObjectAt(Point at) {
   return 0;
 }
 
-int TGarden::RemoveCollides(const std::shared_ptr<TBrush>& b) { return RemoveCollidesAt(b, Pointer()); }
-
-int TGarden::RemoveCollidesAt(const std::shared_ptr<TBrush>& b, Point at) {
+int TGarden::RemoveCollides(const std::shared_ptr<TBrush>& b, GardenPoint at) {
   if (!b) return 0;
-  const Point p = Corner(b, at);
+  const GardenPoint p = Corner(b, at);
   for (auto it = objects.begin(); it != objects.end();) {
     const TObject& o = **it;
     if (MasksOverlap(*b, p.x, p.y, o) && RuleFor(b->kind, o.brush->kind) == Overlap::kRemoved) {
@@ -164,11 +156,9 @@ int TGarden::RemoveCollidesAt(const std::shared_ptr<TBrush>& b, Point at) {
   return 0;
 }
 
-int TGarden::CanDraw(const std::shared_ptr<TBrush>& b) { return CanDrawAt(b, Pointer()); }
-
-int TGarden::CanDrawAt(const std::shared_ptr<TBrush>& b, Point at) {
+int TGarden::CanDraw(const std::shared_ptr<TBrush>& b, GardenPoint at) {
   if (!b) return 0;
-  const Point p = Corner(b, at);
+  const GardenPoint p = Corner(b, at);
   if (ImagesCollide(b->maskImage, static_cast<float>(p.x), static_cast<float>(p.y), 0, bgManager->mask, 0, 0,
                     0)) {
     return 0;
@@ -182,19 +172,19 @@ int TGarden::CanDrawAt(const std::shared_ptr<TBrush>& b, Point at) {
 int TGarden::DrawCoursor() {
   SetBlend(ALPHABLEND);
   const auto b = palette->current;
-  const Point at = Pointer();
+  const GardenPoint at = Pointer();
   if (!b) {
     SetAlpha(1);
     DrawImage(cursorImage, static_cast<float>(at.x - ImageWidth(cursorImage) / 3),
               static_cast<float>(at.y - ImageHeight(cursorImage) / 4), 0);
   } else {
     SetAlpha(0.6f);
-    if (CanDrawAt(b, at) == 1) {
+    if (CanDraw(b, at) == 1) {
       SetColor(255, 255, 255);
     } else {
       SetColor(255, 0, 0);
     }
-    const Point p = Corner(b, at);
+    const GardenPoint p = Corner(b, at);
     DrawImage(b->image, static_cast<float>(p.x), static_cast<float>(p.y), 0);
   }
   SetAlpha(1);

@@ -23,6 +23,12 @@ struct ObjectOrder {
 };
 using ObjectList = std::multiset<std::shared_ptr<TObject>, ObjectOrder>;
 
+// A canvas point. The garden reads the pointer once per call of StateCheck and DrawCoursor and
+// hands it on, so that the tests and the placement of one frame agree.
+struct GardenPoint {
+  int x = 0, y = 0;
+};
+
 class TGarden {
  public:
   ObjectList objects;  // rear-most first
@@ -35,15 +41,17 @@ class TGarden {
 
   // The editor's per-frame input: placing, right clicks and removing. 1 when it acted.
   int StateCheck();
-  int CursorCollideWithMask();
+  // 1 when the point lies on an opaque pixel of the scene mask.
+  int CursorCollideWithMask(GardenPoint at);
   // Places the selected brush centred on (x, y) with its sound; nothing without a brush.
   int AddObject(int x, int y);
-  // all != 0 empties the garden; 0 removes the object under the shovel, paced by the timer.
-  int RemoveObjects(int all);
-  // Deletes what a new ground piece or fountain at the pointer replaces.
-  int RemoveCollides(const std::shared_ptr<TBrush>& b);
-  // 1 when b may be placed centred on the pointer.
-  int CanDraw(const std::shared_ptr<TBrush>& b);
+  // all != 0 empties the garden; 0 removes the object under the shovel at `at`, paced by the
+  // timer.
+  int RemoveObjects(int all, GardenPoint at = {});
+  // Deletes what a new ground piece or fountain centred on the point replaces.
+  int RemoveCollides(const std::shared_ptr<TBrush>& b, GardenPoint at);
+  // 1 when b may be placed centred on the point.
+  int CanDraw(const std::shared_ptr<TBrush>& b, GardenPoint at);
   // The shovel, or the brush preview at 60% in white (allowed) or red (forbidden).
   int DrawCoursor();
   // Ground pieces, then every shadow, then the upright objects, each pass rear to front.
@@ -56,18 +64,10 @@ class TGarden {
   int LoadObjects(const std::string& path);
 
  private:
-  // A mouse position read once, so that the tests and the placement of one call agree.
-  struct Point {
-    int x = 0, y = 0;
-  };
-  static Point Pointer();
+  static GardenPoint Pointer();
 
-  int CheckLeft(const std::shared_ptr<TBrush>& b, Point at);
-  int CheckRight(const std::shared_ptr<TBrush>& b, Point at);
-  int CollideWithMaskAt(Point at);
-  int RemoveObjectAt(Point at);
-  int RemoveCollidesAt(const std::shared_ptr<TBrush>& b, Point at);
-  int CanDrawAt(const std::shared_ptr<TBrush>& b, Point at);
+  int CheckLeft(const std::shared_ptr<TBrush>& b, GardenPoint at);
+  int CheckRight(const std::shared_ptr<TBrush>& b, GardenPoint at);
   // The corner at which b would be placed centred on the point.
-  static Point Corner(const std::shared_ptr<TBrush>& b, Point at);
+  static GardenPoint Corner(const std::shared_ptr<TBrush>& b, GardenPoint at);
 };

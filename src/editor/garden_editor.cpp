@@ -1,7 +1,5 @@
 #include "editor/garden_editor.h"
 
-#include <cstdint>
-
 #include "app/globals.h"
 #include "editor/background.h"
 #include "editor/garden.h"
@@ -23,8 +21,7 @@
 
 namespace {
 
-constexpr int kAmbienceInterval = 5000;  // ms between the starts of two ambience clips
-constexpr int kGrassItem = -100;         // palette items -100 to -102: grass variants 0 to 2
+constexpr int kGrassItem = -100;  // palette items -100 to -102: grass variants 0 to 2
 
 // Dialog answers: +id yes, -id no.
 constexpr int kSaveYes = 1;
@@ -54,10 +51,7 @@ struct EditorRun {
   int lastAmbience = MilliSecs();
 
   void Frame() {
-    // Unsigned subtraction wraps, so the interval stays right across the clock's 32-bit wrap.
-    const auto sinceAmbience = static_cast<std::int32_t>(static_cast<std::uint32_t>(MilliSecs()) -
-                                                         static_cast<std::uint32_t>(lastAmbience));
-    if (sinceAmbience > kAmbienceInterval) {
+    if (AmbienceDue(lastAmbience, MilliSecs())) {
       soundEngine->PlaySoundPack(CurrentSceneSounds().ambience);
       lastAmbience = MilliSecs();
     }

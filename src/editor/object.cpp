@@ -6,7 +6,6 @@
 #include "editor/palette.h"
 #include "platform/collision.h"
 #include "platform/draw.h"
-#include "platform/input.h"
 
 namespace {
 
@@ -42,11 +41,9 @@ int TObject::paintObject(int shadow) const {
 
 std::int64_t TObject::CompareObjects(const TObject& a, const TObject& b) { return a.Bottom() - b.Bottom(); }
 
-int TObject::CollideWithCursor() const { return CollideWithPoint(MouseX(), MouseY()); }
-
-int TObject::CollideWithPoint(int px, int py) const {
-  const std::int64_t mx = px;
-  const std::int64_t my = py;
+int TObject::CollideWithCursor(int cursorX, int cursorY) const {
+  const std::int64_t mx = cursorX;
+  const std::int64_t my = cursorY;
   // The picture's left column and top row never count.
   if (!(mx > x && mx < std::int64_t{x} + Width() && my > y && my < Bottom())) return 0;
   ResetCollisions(0);

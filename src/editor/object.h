@@ -20,10 +20,9 @@ class TObject {
   int paintObject(int shadow) const;
   // Negative when a's bottom edge is above b's, 0 on the same row, positive below.
   static std::int64_t CompareObjects(const TObject& a, const TObject& b);
-  // 1 when the mouse is strictly inside the picture's box over a pixel of alpha >= 1/2.
-  int CollideWithCursor() const;
-  // The same test for the canvas point (px, py).
-  int CollideWithPoint(int px, int py) const;
+  // 1 when the shovel's point (the mouse position the frame read) is strictly inside the
+  // picture's box over a pixel of alpha >= 1/2.
+  int CollideWithCursor(int cursorX, int cursorY) const;
 
   int Width() const;
   int Height() const;

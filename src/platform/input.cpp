@@ -1,9 +1,9 @@
 // Polled input over the window system's event queue. Real and injected input take the same
 // path. The queue is drained into the state below once per frame, at the first query after a
-// flip, so every query of one frame sees the same mouse, buttons, keys and hits, whenever in
-// the frame the window system delivered them; a query that finds the view older than
-// kStaleViewMs without a flip (a loop waiting for input) drains it again. Every query
-// advances the timers.
+// flip and at no other time, so every query of one frame sees the same mouse, buttons, keys
+// and hits, however long the frame takes and whenever in it the window system delivered them:
+// a press and its release that both arrive during a slow frame still make one click in the
+// next. Every query advances the timers.
 #include "platform/input.h"
 
 #include <SDL.h>
@@ -22,8 +22,6 @@ namespace {
 constexpr int kKeyCount = 256;
 constexpr int kButtonCount = 4;  // 1 left, 2 right, 3 middle
 constexpr std::size_t kCharQueueLimit = 256;
-// Longer than any frame the program draws, so that even a slow frame keeps one view of input.
-constexpr double kStaleViewMs = 100;
 
 struct KeyInfo {
   SDL_Keycode sdlKey;
@@ -78,7 +76,6 @@ struct InputState {
   int mouseX = 0, mouseY = 0;
   bool closeRequested = false;
   long viewFrame = -1;  // the flip count when the queue was last drained
-  double viewTime = 0;  // and the clock then
 };
 
 InputState state;
@@ -179,16 +176,12 @@ void Drain() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
   state.viewFrame = platform_internal::FlipCount();
-  state.viewTime = platform_internal::ClockMs();
 }
 
 // Every input query starts here.
 void Query() {
   platform_internal::BeforeInputQuery();
-  if (state.viewFrame != platform_internal::FlipCount() ||
-      platform_internal::ClockMs() - state.viewTime >= kStaleViewMs) {
-    Drain();
-  }
+  if (state.viewFrame != platform_internal::FlipCount()) Drain();
   platform_internal::AdvanceTimers();
 }
 

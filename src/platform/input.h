@@ -1,9 +1,8 @@
 // Polled input, one view per frame: the first query after a Flip takes the window events that
 // arrived since the view before, and every later query of that frame answers from the same
-// view; events that arrive meanwhile wait for the next frame. A query that finds no Flip for a
-// tenth of a second takes the events again, so a loop that waits for input without drawing
-// still sees it. Every query also advances the timers (see timer.h), so time-based state only
-// moves while the program asks for input.
+// view; events that arrive meanwhile wait for the next frame, however long this one takes, so
+// a slow frame loses no tap. Every loop that waits for input flips. Every query also advances
+// the timers (see timer.h), so time-based state only moves while the program asks for input.
 #pragma once
 
 // Virtual key codes the program uses.

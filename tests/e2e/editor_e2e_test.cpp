@@ -296,23 +296,30 @@ TEST_F(EditorTest, TheHelpOverlayGoesWithAPressOnAPaletteGroup) {
 }
 
 // Press and release in one frame, as a touchpad's tap gives them: every button acts as on a
-// held click, and a tap on the lawn places one object.
+// held click, and each tap on the lawn places one object.
 TEST_F(EditorTest, TapsActAsClicksOnEveryButtonAndOnTheLawn) {
+  const auto tapFlower = [](Script& s, int x, int y) -> Script& {
+    return s.Tap(kFlowerGroupX, kFlowerGroupY).Tap(kFlowerItemX, kFlowerItemY).Tap(x, y).Wait(20);
+  };
   Script s;
   s.Tap(kNewGardenX, kNewGardenY).Await(kChooser).Wait(5).Tap(kChooserLoadX, kChooserLoadY).Await(kEditor);
-  s.Tap(kFlowerGroupX, kFlowerGroupY).Tap(kFlowerItemX, kFlowerItemY).Tap(512, 400).Wait(20);
+  tapFlower(s, 300, 450);
+  s.Tap(kCleanX, kCleanY).Await(kClearQuestion).Tap(kClearYesX, kSaveButtonsY).Wait(2);
+  tapFlower(s, 512, 400);
   s.Tap(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Tap(kSaveYesX, kSaveButtonsY).Wait(2);
   s.Type("Tapped").Tap(kNameOkX, kNameOkY).Await(kStartScreen);
   s.Tap(kMyGardensX, kMyGardensY).Await(kBrowser).Wait(12).Tap(kFirstThumbX, kFirstThumbY);
   s.Tap(kBrowserLoadX, kBrowserLoadY).Await(kEditor);
-  s.Tap(kCleanX, kCleanY).Await(kClearQuestion).Tap(kClearYesX, kSaveButtonsY).Wait(2);
+  tapFlower(s, 600, 450);
   s.Tap(kBackToMenuX, kBackToMenuY).Await(kSaveQuestion).Tap(kSaveYesX, kSaveButtonsY).Wait(2).Key(13);
   s.Await(kStartScreen).Tap(kExitX, kExitY);
   const auto r = Run(s);
   ExpectExited(r);
-  // Saved with one flower, opened again, cleared and saved over itself under the same title.
+  // The first flower cleared away, the second saved, opened again with a third beside it and
+  // saved over itself under the same title.
   EXPECT_EQ(Saves(), (std::vector<std::string>{"save1.png", "save1.sav"}));
-  EXPECT_EQ(ReadAll(UserData() + "/save1.sav"), "Tapped\r\ngfx/backgrounds/wiocha\r\n0\r\n");
+  EXPECT_EQ(ReadAll(UserData() + "/save1.sav"),
+            "Tapped\r\ngfx/backgrounds/wiocha\r\n0\r\n21?512?400\r\n21?600?450\r\n");
 }
 
 // A window delivers events while a frame runs. A pointer move that arrives between the

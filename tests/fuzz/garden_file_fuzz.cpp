@@ -15,7 +15,6 @@
 #include "editor/background.h"
 #include "editor/garden.h"
 #include "editor/palette.h"
-#include "platform/input.h"
 #include "platform/testing.h"
 #include "saves/saves_manager.h"
 #include "sound/sound_engine.h"
@@ -91,8 +90,6 @@ struct Fixture {
       palette->addBrush(std::string("gfx/brushes/") + row.base, row.id, row.kind, row.alternateId,
                         row.rotateId);
     }
-    testing_hooks::InjectMouseMove(kPointerX, kPointerY);
-    if (MouseX() != kPointerX || MouseY() != kPointerY) std::abort();
   }
 };
 
@@ -113,8 +110,9 @@ void CheckAfterReading(const Fixture& fixture, std::size_t lines) {
 
 // A click with the brush at the pointer, as the editor handles it.
 void PlaceWherePossible(const std::shared_ptr<TBrush>& brush) {
-  if (garden->CanDraw(brush) != 1) return;
-  if (brush->kind == kGroundPiece || brush->kind == kFountain) garden->RemoveCollides(brush);
+  const GardenPoint at{kPointerX, kPointerY};
+  if (garden->CanDraw(brush, at) != 1) return;
+  if (brush->kind == kGroundPiece || brush->kind == kFountain) garden->RemoveCollides(brush, at);
   palette->selectBrush(brush->id);
   garden->AddObject(kPointerX, kPointerY);
 }
@@ -128,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckAfterReading(fixture, CountLines(data, size));
   for (const auto& brush : palette->brushes) PlaceWherePossible(brush);
   palette->selectBrush(0);
-  for (const auto& object : garden->objects) object->CollideWithCursor();
+  for (const auto& object : garden->objects) object->CollideWithCursor(kPointerX, kPointerY);
   testing_hooks::TakeNotices();
   return 0;
 }

@@ -106,13 +106,20 @@ TEST_F(GardenEditorTest, ARunPlaysTheScenesMusicAndAmbienceAndLeavesOnNo) {
 }
 
 // The millisecond clock passes the largest Int after about 24.8 days and goes on from the
-// smallest: the interval is still counted across it.
+// smallest: the interval is still counted across it. Checked while compiling too, where a
+// signed subtraction overflowing at the wrap is no constant.
+constexpr int kLast = std::numeric_limits<int>::max() - 2000;
+constexpr int kWrapped = std::numeric_limits<int>::min();
+static_assert(!AmbienceDue(0, 5000) && AmbienceDue(0, 5001));
+static_assert(!AmbienceDue(kLast, kWrapped + 2999) && AmbienceDue(kLast, kWrapped + 3000));
+static_assert(!AmbienceDue(kWrapped + 3000, kLast));
+
 TEST_F(GardenEditorTest, AmbienceKeepsItsIntervalAcrossTheClocksWrap) {
   CreateDir(UserDataDir(), true);
   const std::string file = dir.Write("Library/Preferences/tolmera/pelwyn/data/save4.sav",
                                      "Mine\r\ngfx/backgrounds/wiocha\r\n0\r\n");
   savesMgr->loadedTitle = "Mine";
-  testing_hooks::SetClock(std::numeric_limits<int>::max() - 2000);
+  testing_hooks::SetClock(kLast);
   testing_hooks::TakeAudioLog();
   // 11 s, then no to the save question: two clips.
   RunEditor(file,

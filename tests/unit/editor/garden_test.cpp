@@ -46,12 +46,11 @@ TEST_F(GardenTest, OverlapsFollowTheKindTable) {
       g->RemoveObjects(1);
       // Overlapping by half a picture: only the masks' common part counts.
       Place(idOfKind[placedKind - 1], kCentre + kBrushSize / 2, kCentre);
-      MoveTo(kCentre, kCentre);
       palette->selectBrush(idOfKind[newKind - 1]);
       const Rule rule = table[newKind - 1][placedKind - 1];
       const std::string pair = std::to_string(newKind) + " over " + std::to_string(placedKind);
-      EXPECT_EQ(g->CanDraw(palette->current), rule == F ? 0 : 1) << pair;
-      g->RemoveCollides(palette->current);
+      EXPECT_EQ(g->CanDraw(palette->current, {kCentre, kCentre}), rule == F ? 0 : 1) << pair;
+      g->RemoveCollides(palette->current, {kCentre, kCentre});
       EXPECT_EQ(g->objects.size(), rule == R ? 0u : 1u) << pair;
     }
   }
@@ -59,21 +58,19 @@ TEST_F(GardenTest, OverlapsFollowTheKindTable) {
 
 TEST_F(GardenTest, MasksThatDoNotTouchNeverForbid) {
   Place(kFountainId, kCentre + kBrushSize, kCentre);  // touching edge to edge, not overlapping
-  MoveTo(kCentre, kCentre);
   palette->selectBrush(kFountainId);
-  EXPECT_EQ(g->CanDraw(palette->current), 1);
-  EXPECT_EQ(g->CanDraw(nullptr), 0);
+  EXPECT_EQ(g->CanDraw(palette->current, {kCentre, kCentre}), 1);
+  EXPECT_EQ(g->CanDraw(nullptr, {kCentre, kCentre}), 0);
 }
 
 TEST_F(GardenTest, TheSceneMaskForbidsAndTurnsARightClickIntoPuttingAway) {
   palette->selectBrush(kGroundId);
-  MoveTo(kMaskedStrip + kBrushSize / 2 - 1, kCentre);  // one column on the mask
-  EXPECT_EQ(g->CanDraw(palette->current), 0);
-  EXPECT_EQ(g->CursorCollideWithMask(), 0);
-  MoveTo(kMaskedStrip + kBrushSize / 2, kCentre);
-  EXPECT_EQ(g->CanDraw(palette->current), 1);
+  const GardenPoint oneColumnOn{kMaskedStrip + kBrushSize / 2 - 1, kCentre};
+  EXPECT_EQ(g->CanDraw(palette->current, oneColumnOn), 0);
+  EXPECT_EQ(g->CursorCollideWithMask(oneColumnOn), 0);
+  EXPECT_EQ(g->CanDraw(palette->current, {kMaskedStrip + kBrushSize / 2, kCentre}), 1);
+  EXPECT_EQ(g->CursorCollideWithMask({kMaskedStrip - 1, kCentre}), 1);
   MoveTo(kMaskedStrip - 1, kCentre);
-  EXPECT_EQ(g->CursorCollideWithMask(), 1);
   Press(2);
   EXPECT_EQ(g->StateCheck(), 1);
   EXPECT_EQ(palette->current, nullptr);
@@ -227,18 +224,13 @@ TEST_F(GardenTest, TheHitTestSkipsTheLeftColumnAndTopRowAndTransparentPixels) {
   const struct {
     int x, y, hit;
   } points[] = {{100, 105, 0}, {105, 100, 0}, {101, 101, 1}, {109, 109, 1}, {110, 105, 0}, {105, 110, 0}};
-  for (const auto& p : points) {
-    MoveTo(p.x, p.y);
-    EXPECT_EQ(solid->CollideWithCursor(), p.hit) << p.x << "," << p.y;
-  }
+  for (const auto& p : points) EXPECT_EQ(solid->CollideWithCursor(p.x, p.y), p.hit) << p.x << "," << p.y;
   auto half = std::make_shared<TBrush>();
   half->image = LoadImage("half.png");
   half->maskImage = LoadImage("half-col.png");
   const auto o = TObject::Create(105, 105, half);
-  MoveTo(102, 105);
-  EXPECT_EQ(o->CollideWithCursor(), 0);
-  MoveTo(107, 105);
-  EXPECT_EQ(o->CollideWithCursor(), 1);
+  EXPECT_EQ(o->CollideWithCursor(102, 105), 0);
+  EXPECT_EQ(o->CollideWithCursor(107, 105), 1);
 }
 
 TEST_F(GardenTest, ObjectsSortByBottomEdgeAndKeepTheirOrderOnOneRow) {

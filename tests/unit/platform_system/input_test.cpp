@@ -237,19 +237,32 @@ TEST_F(InputTest, ATapReadsDownInTheFrameThatSeesIt) {
   }
 }
 
-// A loop that asks for input without flipping still sees it, a tenth of a second late at most.
-TEST_F(InputTest, AViewWithoutAFlipForATenthOfASecondIsTakenAgain) {
+// However long a frame runs and however often it asks, it keeps its view: a tap made while it
+// draws (pressed and released before the next flip) is one click of the next frame.
+TEST_F(InputTest, ATapDuringALongFrameIsAClickOfTheNext) {
   testing_hooks::UseVirtualClock(true);
   NextFrame();
   EXPECT_FALSE(MouseDown(1));
   InjectMouseButton(1, true);
-  testing_hooks::AdvanceClock(99);
-  EXPECT_FALSE(MouseDown(1));
-  testing_hooks::AdvanceClock(1);
-  EXPECT_TRUE(MouseDown(1));
+  InjectKey(KEY_SPACE, true);
+  for (int query = 0; query < 10; ++query) {
+    testing_hooks::AdvanceClock(50);
+    EXPECT_FALSE(MouseDown(1)) << "after " << 50 * (query + 1) << " ms";
+    EXPECT_FALSE(KeyDown(KEY_SPACE));
+  }
   InjectMouseButton(1, false);
-  testing_hooks::UseVirtualClock(false);
+  InjectKey(KEY_SPACE, false);
+  testing_hooks::AdvanceClock(200);
+  EXPECT_EQ(MouseHit(1), 0);
+  EXPECT_EQ(KeyHit(KEY_SPACE), 0);
   NextFrame();
+  EXPECT_TRUE(MouseDown(1));
+  EXPECT_EQ(MouseHit(1), 1);
+  EXPECT_TRUE(KeyDown(KEY_SPACE));
+  EXPECT_EQ(KeyHit(KEY_SPACE), 1);
+  NextFrame();
+  EXPECT_FALSE(MouseDown(1));
+  testing_hooks::UseVirtualClock(false);
 }
 
 }  // namespace
