@@ -2,8 +2,9 @@
 // file (its full path) until the user leaves through the save question. Always 0.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "platform/timer.h"
 
 int StartGarden(const std::string& file);
 
@@ -18,8 +19,6 @@ SceneSounds SoundsOfScene(const std::string& sceneName);
 constexpr int kAmbienceInterval = 5000;  // ms between the starts of two ambience clips
 
 // Whether the next ambience clip is due, `lastStart` and `now` being MilliSecs readings.
-// Unsigned subtraction wraps, so the interval stays right across the clock's 32-bit wrap.
 constexpr bool AmbienceDue(int lastStart, int now) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(lastStart)) >
-         kAmbienceInterval;
+  return MilliSecsBetween(lastStart, now) > kAmbienceInterval;
 }

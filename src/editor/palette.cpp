@@ -1,7 +1,5 @@
 #include "editor/palette.h"
 
-#include <cstdint>
-
 #include "platform/system.h"
 #include "platform/timer.h"
 
@@ -61,10 +59,7 @@ int TPalette::rotateBrush(const std::shared_ptr<TBrush>& b) {
 
 int TPalette::blink() {
   const int now = MilliSecs();
-  // Unsigned subtraction wraps, so the difference stays right across the clock's 32-bit wrap.
-  const auto elapsed =
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(lastBlink));
-  if (elapsed <= kBlinkInterval) return 0;
+  if (MilliSecsBetween(lastBlink, now) <= kBlinkInterval) return 0;
   lastBlink = now;
   return 1;
 }

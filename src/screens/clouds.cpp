@@ -1,7 +1,5 @@
 #include "screens/clouds.h"
 
-#include <cstdint>
-
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/timer.h"
@@ -22,9 +20,7 @@ int TCloud::Paint() {
 }
 
 int TCloud::Move() {
-  // The clock wraps: take the difference in 32 bits.
-  const auto elapsed = std::int32_t(std::uint32_t(MilliSecs()) - std::uint32_t(lastMove));
-  if (float(elapsed) < delay) return 0;
+  if (float(MilliSecsBetween(lastMove, MilliSecs())) < delay) return 0;
   // Timed anew from this step, so a long wait never earns more than one step.
   lastMove = MilliSecs();
   x += 0.1f;
