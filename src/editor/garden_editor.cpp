@@ -80,6 +80,7 @@ struct EditorRun {
     switch (dialogList->Check()) {
       case kSaveYes:
         saveBoxOpen = 1;
+        saveAsBox->Open();
         break;
       case kSaveNo:
         running = 0;

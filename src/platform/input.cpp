@@ -80,6 +80,11 @@ struct InputState {
 
 InputState state;
 
+// Presses of each key since it was last asked, every repeat the window system sends for a held
+// key counting as one more, as a text field steps: apart from the frame's view, which counts a
+// held key once.
+std::array<int, kKeyCount> keyStrokes{};
+
 void QueueChar(int code) {
   if (code > 0 && state.chars.size() < kCharQueueLimit) state.chars.push_back(code);
 }
@@ -91,6 +96,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     state.keyHeld[info->key] = false;
     return;
   }
+  ++keyStrokes[info->key];
   // Held keys repeat their character, as in any text field, but count as one press.
   if (!event.repeat) {
     state.keyHeld[info->key] = state.keyPressed[info->key] = true;
@@ -210,10 +216,11 @@ void PushText(const std::string& latin1) {
   }
 }
 
-void PushKey(SDL_Keycode sdlKey, bool down) {
+void PushKey(SDL_Keycode sdlKey, bool down, bool repeat = false) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat ? 1 : 0;
   event.key.keysym.sym = sdlKey;
   event.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
   SDL_PushEvent(&event);
@@ -226,6 +233,11 @@ void PushKey(SDL_Keycode sdlKey, bool down) {
 int KeyHit(int key) {
   Query();
   return TakeCount(state.keyHits, key);
+}
+
+int KeyStrokes(int key) {
+  Query();
+  return TakeCount(keyStrokes, key);
 }
 
 bool KeyDown(int key) {
@@ -267,6 +279,7 @@ void FlushKeys() {
   state.keyPressed.fill(false);
   state.keyHits.fill(0);
   state.chars.clear();
+  keyStrokes.fill(0);
 }
 
 void FlushMouse() {
@@ -310,6 +323,12 @@ void InjectMouseButton(int button, bool down) {
 void InjectKey(int key, bool down) {
   for (const auto& info : KeyTable()) {
     if (info.key == key) return PushKey(info.sdlKey, down);
+  }
+}
+
+void InjectKeyRepeat(int key) {
+  for (const auto& info : KeyTable()) {
+    if (info.key == key) return PushKey(info.sdlKey, true, true);
   }
 }
 

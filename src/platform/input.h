@@ -17,6 +17,9 @@ constexpr int KEY_DOWN = 40;
 
 // Presses of the key since it was last asked; asking resets the count.
 int KeyHit(int key);
+// Presses of the key since it was last asked, each repeat of a held key at the keyboard's
+// repeat rate counting as one more. For stepping through things one press at a time.
+int KeyStrokes(int key);
 // Whether the key is held (and has been pressed since the last flush). A key pressed since the
 // frame before reads down in this frame even when already released: a tap lasts one frame.
 bool KeyDown(int key);

@@ -81,6 +81,7 @@ void Run(const platform_internal::ScriptCommand& command) {
   if (op == "move") InjectMouseMove(command.a, command.b);
   if (op == "down" || op == "up") InjectMouseButton(command.a, op == "down");
   if (op == "keydown" || op == "keyup") InjectKey(command.a, op == "keydown");
+  if (op == "repeat") InjectKeyRepeat(command.a);
   if (op == "key") {
     InjectKey(command.a, true);
     auto release = command;
@@ -159,7 +160,7 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line) {
     valid = static_cast<bool>(fields >> command.a >> command.b);
   } else if (op == "down" || op == "up") {
     valid = fields >> command.a && command.a >= 1 && command.a <= 3;
-  } else if (op == "keydown" || op == "keyup" || op == "key") {
+  } else if (op == "keydown" || op == "keyup" || op == "key" || op == "repeat") {
     valid = fields >> command.a && command.a > 0 && command.a < 256;
   } else if (op == "char") {
     valid = fields >> command.a && command.a > 0;

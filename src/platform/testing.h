@@ -17,6 +17,8 @@
 //                             down B | up B   mouse button B (1 left, 2 right) pressed/released
 //                             keydown K | keyup K   virtual key code K
 //                             key K           keydown K now, keyup K one frame later
+//                             repeat K        a repeat of held key K, as the window system
+//                                             sends them while a key is held
 //                             type TEXT       types the characters of TEXT (rest of line)
 //                             char C          types character code C
 //                             capture FILE    saves the frame just flipped as a PNG
@@ -58,6 +60,8 @@ std::vector<std::string> TakeOpenedURLs();
 void InjectMouseMove(int x, int y);
 void InjectMouseButton(int button, bool down);
 void InjectKey(int key, bool down);
+// One repeat of a held key, as the window system sends at the keyboard's repeat rate.
+void InjectKeyRepeat(int key);
 // A key by its name on the keyboard ("Keypad Enter", "Left Shift"), for keys that share a
 // virtual key code with another or have none.
 void InjectKeyByName(const std::string& name, bool down);

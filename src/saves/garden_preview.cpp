@@ -29,6 +29,9 @@ constexpr BarButton kButtons[] = {
 }  // namespace
 
 GardenPreview::GardenPreview(TSavesManager& manager) : manager_(manager) {
+  // Arrows pressed in the browser are not steps of the preview.
+  KeyStrokes(KEY_RIGHT);
+  KeyStrokes(KEY_LEFT);
   ReadSelected();
   for (const BarButton& button : kButtons) {
     bar.addSubMenu(button.x, button.y, button.width, button.height, button.file, button.id, 0);
@@ -39,8 +42,10 @@ int GardenPreview::Frame() {
   const int b = bar.Check();
   // Escape before Return: with both held the preview goes back without loading.
   if (KeyDown(KEY_ESCAPE) || b == kBack) return 1;
-  if (KeyDown(KEY_RIGHT) || b == kNext) Step(1);
-  if (KeyDown(KEY_LEFT) || b == kPrevious) Step(-1);
+  // An arrow steps once per press and then at the keyboard's repeat rate while held: read by
+  // its held state it would step every frame, skipping gardens in a short press.
+  if (KeyStrokes(KEY_RIGHT) > 0 || b == kNext) Step(1);
+  if (KeyStrokes(KEY_LEFT) > 0 || b == kPrevious) Step(-1);
   if (KeyDown(KEY_RETURN) || b == kLoad) {
     result = 1;
     return 1;

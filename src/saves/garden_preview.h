@@ -1,8 +1,9 @@
 // The garden preview (TSavesManager::StartGallery): the selected garden full screen in its
 // scene, read into the one garden, with buttons to step to the next or previous saved garden,
-// load the one shown or go back. The arrow keys, Return and Escape act while held. Set up by
-// the constructor, then one Frame() per screen frame until it reports leaving; Leave() then
-// empties the garden and gives what StartGallery returns.
+// load the one shown or go back. The arrow keys step once per press (and at the keyboard's
+// repeat rate while held); Return and Escape act while held. Set up by the constructor, then
+// one Frame() per screen frame until it reports leaving; Leave() then empties the garden and
+// gives what StartGallery returns.
 #pragma once
 
 #include "menus/menu.h"

@@ -22,6 +22,8 @@ TSaveAsBox::TSaveAsBox() {
   textY = 220;
 }
 
+void TSaveAsBox::Open() { FlushKeys(); }
+
 int TSaveAsBox::Draw() {
   SetImageFont(font);
   DrawImage(dialogList->panelImage, 228, 178, 0);

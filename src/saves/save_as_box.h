@@ -16,6 +16,9 @@ class TSaveAsBox {
   std::string name;  // preset by the editor, read by it once the box is finished
 
   TSaveAsBox();
+  // Called by the editor as it opens the box: keys typed before (while editing) are forgotten,
+  // so they neither become the title nor confirm it unseen.
+  void Open();
   // Leaves the box's font current and the colour white.
   int Draw();
   // Takes one typed character (OK counts as Return): 0 once a non-empty title is confirmed,

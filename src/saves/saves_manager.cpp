@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <regex>
+#include <set>
 
 #include "app/globals.h"
 #include "platform/draw.h"
@@ -64,6 +65,25 @@ bool IsStrayTemporary(const std::string& name) {
   return std::regex_match(name, kStray);
 }
 
+// Where a name of the data folder lists: the gardens save<n>.sav by their number n (save2
+// before save10), so that they show in the order they were first saved whatever order the file
+// system lists them in; any other name after them, by name.
+struct ListedName {
+  bool unnumbered;
+  std::size_t digits;  // of n without leading zeros: a longer number is a larger one
+  std::string number;
+  std::string name;
+  auto operator<=>(const ListedName&) const = default;
+};
+
+ListedName ListingPlace(const std::string& name) {
+  static const std::regex kNumbered(R"(save0*([0-9]+)\.sav)");
+  std::smatch match;
+  const bool numbered = std::regex_match(name, match, kNumbered);
+  const std::string number = numbered ? match[1].str() : "";
+  return {!numbered, number.size(), number, name};
+}
+
 }  // namespace
 
 std::shared_ptr<TSave> TSave::Add(const std::string& file, int x, int y) {
@@ -88,8 +108,12 @@ int TSavesManager::Load(const std::string& folder) {
   // The captions are measured in the font they are drawn in.
   if (captionFont) SetImageFont(captionFont);
   const Advances advance = CurrentAdvances();
+  std::set<ListedName> names;
+  for (std::string name = NextFile(listing); !name.empty(); name = NextFile(listing))
+    names.insert(ListingPlace(name));
   int i = 0;
-  for (std::string name = NextFile(listing); !name.empty(); name = NextFile(listing)) {
+  for (const ListedName& listed : names) {
+    const std::string& name = listed.name;
     const std::string path = dir + "/" + name;
     // Only the saves' own leftovers are removed, and only plain files.
     if (IsStrayTemporary(name) && EntryType(path) == FILETYPE_FILE) DeleteFile(path);

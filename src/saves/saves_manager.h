@@ -31,7 +31,7 @@ class TSave {
 
 class TSavesManager {
  public:
-  std::vector<std::shared_ptr<TSave>> saves;  // directory order
+  std::vector<std::shared_ptr<TSave>> saves;  // by number: save1, save2, ... save10
   int scrollRow = 0;                          // the row at the top once the grid stands still
   int maxScrollRow = 0;
   int gridLeft = 236;
@@ -53,8 +53,8 @@ class TSavesManager {
   TSavesManager();
 
   // Lists every name with the extension exactly "sav" in <preferences folder>/tolmera/pelwyn/
-  // <folder>, in the file system's order. A folder that cannot be listed ends the program
-  // with a runtime error.
+  // <folder>, save<n>.sav by their number n, others after them by name. A folder that cannot
+  // be listed ends the program with a runtime error.
   int Load(const std::string& folder);
   // The grid moved up by scrollY pixels, clipped to its viewport (gardens wholly outside it
   // are skipped); selFrameImg frames the selected thumbnail, frameImg the others. Leaves

@@ -73,10 +73,16 @@ int TOpcje::Rysuj() {
 }
 
 int TOpcje::SprawdzStan() {
-  // A press counts only when the previous frame left OK marked.
-  if (MouseHit(1) && highlight[3]) done = 1;
+  // A press acts on what is under the pointer in this frame, even when the pointer arrived
+  // with it (a touch): the marks the pointer left in the previous frame are taken again first.
+  // Those of the keyboard cursor stay, so with the cursor on OK a click anywhere leaves.
+  if (MouseHit(1)) {
+    if (!keyboardMode) ResetujWszystkie();
+    highlight[3] = (keyboardMode && highlight[3]) || ZaznaczPodKursorem();
+    if (highlight[3]) done = 1;
+  }
   if (MouseDown(1)) {
-    // The lit flags are those of the previous frame: a button steps once it was lit.
+    // While the button stays held, a plus or minus lit in the previous frame steps once a frame.
     if (sfxSlider->plusLit) sfxSlider->ZmienPozycje(1);
     if (sfxSlider->minusLit) sfxSlider->ZmienPozycje(0);
     if (musicSlider->plusLit) {
@@ -109,14 +115,7 @@ int TOpcje::SprawdzStan() {
     keyboardMode = 0;
     UpdateMusic(*musicSlider);
   }
-  if (sfxSlider->SprawdzStanPlusa()) ZaznaczPrzesowak(0, sfxSlider, 1, 1);
-  if (sfxSlider->SprawdzStanMinusa()) ZaznaczPrzesowak(0, sfxSlider, 0, 1);
-  if (musicSlider->SprawdzStanPlusa()) ZaznaczPrzesowak(1, musicSlider, 1, 1);
-  if (musicSlider->SprawdzStanMinusa()) ZaznaczPrzesowak(1, musicSlider, 0, 1);
-  if (fullScreenSwitch->SprawdzStanOn()) ZaznaczPrzesowak(2, nullptr, 0, 1);
-  if (fullScreenSwitch->SprawdzStanOff()) ZaznaczPrzesowak(2, nullptr, 0, 1);
-  highlight[3] = PointerTouches(labels[3], x + kLabelPlaces[3].dx, y + kLabelPlaces[3].dy, 10);
-  if (highlight[3]) keyboardMode = 0;
+  highlight[3] = ZaznaczPodKursorem();
   if (!keyboardMode) return 0;
   highlight[kursor - 1] = 1;
   if (kursor <= 2) {
@@ -154,6 +153,18 @@ int TOpcje::ZaznaczPrzesowak(int item, const std::shared_ptr<TPrzesowak>& slider
   if (slider && plus) slider->plusLit = 1;
   if (slider && !plus) slider->minusLit = 1;
   return 0;
+}
+
+int TOpcje::ZaznaczPodKursorem() {
+  if (sfxSlider->SprawdzStanPlusa()) ZaznaczPrzesowak(0, sfxSlider, 1, 1);
+  if (sfxSlider->SprawdzStanMinusa()) ZaznaczPrzesowak(0, sfxSlider, 0, 1);
+  if (musicSlider->SprawdzStanPlusa()) ZaznaczPrzesowak(1, musicSlider, 1, 1);
+  if (musicSlider->SprawdzStanMinusa()) ZaznaczPrzesowak(1, musicSlider, 0, 1);
+  if (fullScreenSwitch->SprawdzStanOn()) ZaznaczPrzesowak(2, nullptr, 0, 1);
+  if (fullScreenSwitch->SprawdzStanOff()) ZaznaczPrzesowak(2, nullptr, 0, 1);
+  const int onOk = PointerTouches(labels[3], x + kLabelPlaces[3].dx, y + kLabelPlaces[3].dy, 10);
+  if (onOk) keyboardMode = 0;
+  return onOk;
 }
 
 int TOpcje::ResetujWszystkie() {

@@ -33,6 +33,9 @@ class TOpcje {
   int PrzesunKursor(int down);
   // Marks item index 0 to 2; with a slider, lights its plus or minus button.
   int ZaznaczPrzesowak(int item, const std::shared_ptr<TPrzesowak>& slider, int plus, int byMouse);
+  // Marks the item under the pointer and lights the plus or minus there; 1 when it is on OK
+  // (left for the caller to mark).
+  int ZaznaczPodKursorem();
   int ResetujWszystkie();
 };
 

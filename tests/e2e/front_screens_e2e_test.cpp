@@ -200,6 +200,31 @@ TEST_F(FrontScreensTest, OptionsByMouseOnlyAreStoredOnOk) {
   EXPECT_EQ(StoredOptions(), OptionsText(0, 75, 25));
 }
 
+// A touch, or `xdotool mousemove X Y click 1`: the pointer arrives on the control in the frame
+// that sees the press. Each press on minus steps once; the click on OK, tapped or held, leaves.
+TEST_F(FrontScreensTest, OptionsTakeAClickThatArrivesWithThePointer) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "tapped");
+    WriteOptions(0, 50, 50);
+    Script s;
+    ClickAt(s, kOptionsButton).Await(kOptions);
+    for (const int* place : {kSfxMinus, kSfxMinus, kSfxMinus, kMusicMinus, kMusicMinus}) {
+      s.Move(100, 700).Arrive(place[0], place[1]).TapHere();
+    }
+    s.Move(100, 700).Arrive(kOk[0], kOk[1]);
+    if (held) {
+      s.Down().Wait(5).Up();
+    } else {
+      s.TapHere();
+    }
+    s.Await(kStartScreen);
+    ClickAt(s, kExitButton);
+    const auto result = Run(s);
+    ExpectExit(result);
+    EXPECT_EQ(StoredOptions(), OptionsText(0, 47, 48));
+  }
+}
+
 // The start screen reads Escape from no one, and the options screen forgets keys pressed
 // before it opened: it stays up until an Escape pressed during it, which stores what it read
 // (12 shows as 11 and is stored so).

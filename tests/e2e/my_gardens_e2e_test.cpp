@@ -33,12 +33,10 @@ class MyGardensTest : public PlayerTest {
     WriteSolidPng(base + ".png", 256, 192, thumb);
   }
 
-  // The garden files in the order the file system lists them, as the browser does.
-  std::vector<std::string> ListingOrder() const {
+  // The garden files save1 to save<count> in the order the browser lists them: by number.
+  static std::vector<std::string> ListingOrder(int count) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(UserData())) {
-      if (entry.path().extension() == ".sav") names.push_back(entry.path().filename().string());
-    }
+    for (int n = 1; n <= count; ++n) names.push_back("save" + std::to_string(n) + ".sav");
     return names;
   }
 
@@ -94,8 +92,7 @@ TEST_F(MyGardensTest, EightGardensGlideARowAtATimeAndKeepTheirSelection) {
     WriteGarden(n, "Garden" + std::to_string(n), "gfx/backgrounds/park", 0, kColours[n - 1]);
   std::map<std::string, Rgba> colourOf;
   for (int n = 1; n <= 8; ++n) colourOf["save" + std::to_string(n) + ".sav"] = kColours[n - 1];
-  const std::vector<std::string> order = ListingOrder();
-  ASSERT_EQ(order.size(), 8u);
+  const std::vector<std::string> order = ListingOrder(8);
 
   Script s;
   IntoBrowser(s).Capture("rows01.png");
@@ -160,8 +157,7 @@ TEST_F(MyGardensTest, ThePreviewStepsRoundTheGardensAndLoadsTheOneShown) {
     pictureOf["save" + std::to_string(n) + ".sav"] =
         BundleDir() + "/gfx/backgrounds/" + g.scene + "/" + std::to_string(g.grass + 1) + ".jpg";
   }
-  const std::vector<std::string> order = ListingOrder();
-  ASSERT_EQ(order.size(), 3u);
+  const std::vector<std::string> order = ListingOrder(3);
 
   Script s;
   IntoBrowser(s);
@@ -200,6 +196,79 @@ TEST_F(MyGardensTest, ThePreviewStepsRoundTheGardensAndLoadsTheOneShown) {
   EXPECT_EQ(after, before);
   const std::string loaded = before.at(order[1]);
   EXPECT_EQ(copy, "Copy" + loaded.substr(loaded.find("\r\n")));
+}
+
+// Written in a scrambled order, the gardens list by their number; in the preview a press of
+// an arrow as a hand gives it steps once, and a held arrow steps on at the keyboard's repeats.
+TEST_F(MyGardensTest, GardensListByNumberAndThePreviewStepsOncePerPressOrRepeat) {
+  const struct {
+    int n;
+    const char* scene;
+    int grass;
+  } gardens[] = {{3, "park", 2}, {1, "wiocha", 0}, {4, "wiocha", 2}, {2, "plaza", 1}};
+  std::map<int, std::string> pictureOf;
+  for (const auto& g : gardens) {
+    WriteGarden(g.n, "G" + std::to_string(g.n), std::string("gfx/backgrounds/") + g.scene, g.grass,
+                kColours[g.n - 1]);
+    pictureOf[g.n] = BundleDir() + "/gfx/backgrounds/" + g.scene + "/" + std::to_string(g.grass + 1) + ".jpg";
+  }
+  constexpr int kLeft = 37, kRight = 39;
+  Script s;
+  IntoBrowser(s).Capture("grid.png");
+  ClickAt(s, Thumb(0));
+  ClickAt(s, kView).Await(kPreview).Wait(2);
+  s.HoldKey(kRight).Wait(7).ReleaseKey(kRight).Wait(2).Capture("pressed.png");  // 0.12 s
+  s.HoldKey(kRight).Wait(30).RepeatKey(kRight).Wait(2).RepeatKey(kRight).Wait(2).ReleaseKey(kRight);
+  s.Wait(2).Capture("held.png");
+  s.Key(kLeft).Wait(2).Capture("left.png");
+  s.Key(27).Wait(5).Key(27);
+  Exit(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+
+  const Pixmap grid = CapturedFrame(r, "grid.png");
+  ASSERT_NE(grid, nullptr);
+  for (int place = 0; place < 4; ++place) {
+    EXPECT_TRUE(SameColour(PixelAt(grid, Thumb(place).x, Thumb(place).y), kColours[place]))
+        << "place " << place;
+  }
+  const struct {
+    const char* capture;
+    int shown;
+  } views[] = {{"pressed.png", 2}, {"held.png", 1}, {"left.png", 4}};
+  for (const auto& view : views) {
+    const Pixmap frame = CapturedFrame(r, view.capture);
+    const Pixmap scene = LoadPixmap(pictureOf[view.shown]);
+    ASSERT_NE(frame, nullptr) << view.capture;
+    ASSERT_NE(scene, nullptr);
+    for (Point at : {Point{100, 100}, Point{512, 400}, Point{900, 600}}) {
+      EXPECT_TRUE(SameColour(PixelAt(frame, at.x, at.y), PixelAt(scene, at.x, at.y))) << view.capture;
+    }
+  }
+}
+
+// Keys typed while editing (a Return among them) are not for the name box: it opens with the
+// garden's title as it was, for an opened garden and for a new one.
+TEST_F(MyGardensTest, KeysTypedWhileEditingAreForgottenWhenTheNameBoxOpens) {
+  WriteGarden(1, "Roses", "gfx/backgrounds/park", 0, kColours[0]);
+  const std::string roses = ReadAll(UserData("save1.sav"));
+  Script s;
+  IntoBrowser(s);
+  ClickAt(s, Thumb(0));
+  ClickAt(s, kLoad).Await(kEditor).Wait(3);
+  s.Type("xy").Key(13);
+  SaveAs(s, 0, "Tulips").Await(kStartScreen);
+  ClickAt(s, kNewGarden).Await(kChooser).Key(13).Await(kEditor).Wait(3);
+  s.Type("xy").Key(13);
+  SaveAs(s, 0, "Lilies");
+  Exit(s);
+  const auto r = Run(s);
+  ExpectExited(r);
+  auto files = Files();
+  EXPECT_EQ(files.size(), 7u);  // the options and three gardens with their thumbnails
+  EXPECT_EQ(files["save1.sav"], roses);
+  EXPECT_EQ(files["save2.sav"], "RosesTulips\r\ngfx/backgrounds/park\r\n0\r\n");
+  EXPECT_EQ(files["save3.sav"], "Lilies\r\ngfx/backgrounds/wiocha\r\n0\r\n");
 }
 
 TEST_F(MyGardensTest, EscapeInThePreviewGoesBackToTheBrowserOnly) {

@@ -36,9 +36,11 @@ Script& Script::Click(int x, int y, int button) {
   return Move(x, y).Down(button).Wait(kHeldFrames).Up(button);
 }
 
-Script& Script::Tap(int x, int y, int button) {
-  return Move(x, y).Add("down " + std::to_string(button), 0).Up(button);
-}
+Script& Script::Tap(int x, int y, int button) { return Move(x, y).TapHere(button); }
+
+Script& Script::TapHere(int button) { return Add("down " + std::to_string(button), 0).Up(button); }
+
+Script& Script::Arrive(int x, int y) { return Add("move " + std::to_string(x) + " " + std::to_string(y), 0); }
 
 Script& Script::MidFrame(int queries) {
   queries_ = queries;
@@ -54,6 +56,8 @@ Script& Script::Key(int key) { return Add("key " + std::to_string(key)); }
 Script& Script::HoldKey(int key) { return Add("keydown " + std::to_string(key), 0); }
 
 Script& Script::ReleaseKey(int key) { return Add("keyup " + std::to_string(key)); }
+
+Script& Script::RepeatKey(int key) { return Add("repeat " + std::to_string(key), 0); }
 
 Script& Script::Type(const std::string& text) {
   return Add("type " + text, 1 + static_cast<int>(text.size()));

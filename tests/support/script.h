@@ -20,6 +20,11 @@ class Script {
   // Moves there, then presses and releases at once: both reach the program in one frame, as
   // a touchpad's tap or `xdotool click` gives them.
   Script& Tap(int x, int y, int button = 1);
+  // Presses and releases at once where the pointer is.
+  Script& TapHere(int button = 1);
+  // The pointer arrives there in the same frame as the next command, as a touch screen or
+  // `xdotool mousemove X Y click 1` gives it.
+  Script& Arrive(int x, int y);
   // The next command arrives in the middle of its frame, after that frame's first `queries`
   // input queries, as a window delivers events while the program runs.
   Script& MidFrame(int queries);
@@ -29,6 +34,8 @@ class Script {
   // The key goes down now and stays held until released; a held key counts in every frame.
   Script& HoldKey(int key);
   Script& ReleaseKey(int key);
+  // One repeat of a held key, as the keyboard sends while the key is held.
+  Script& RepeatKey(int key);
   Script& Type(const std::string& text);
   Script& Char(int code);
   Script& Capture(const std::string& file);  // "$WORK/<file>"

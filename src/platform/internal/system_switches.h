@@ -20,7 +20,7 @@ bool AppendTestLog(const std::string& line);
 struct ScriptCommand {
   long frame = 0;
   int queries = 0;   // fed after this many input queries of its frame
-  std::string op;    // move, down, up, keydown, keyup, key, type, char, capture, close, await
+  std::string op;    // move, down, up, keydown, keyup, key, repeat, type, char, capture, close, await
   int a = 0, b = 0;  // X Y for move; the button, key or character code for the others
   std::string text;  // the text of type, the file of capture, the picture path of await
 };

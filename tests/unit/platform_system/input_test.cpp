@@ -265,4 +265,26 @@ TEST_F(InputTest, ATapDuringALongFrameIsAClickOfTheNext) {
   testing_hooks::UseVirtualClock(false);
 }
 
+// Strokes count the keyboard's repeats of a held key, which KeyHit counts as one press.
+TEST_F(InputTest, KeyStrokesCountPressesAndRepeatsSinceAsked) {
+  InjectKey(KEY_RIGHT, true);
+  for (int i = 0; i < 3; ++i) testing_hooks::InjectKeyRepeat(KEY_RIGHT);
+  NextFrame();
+  EXPECT_EQ(KeyStrokes(KEY_RIGHT), 4);
+  EXPECT_EQ(KeyStrokes(KEY_RIGHT), 0) << "asking resets the count";
+  EXPECT_EQ(KeyHit(KEY_RIGHT), 1);
+  EXPECT_EQ(KeyStrokes(KEY_LEFT), 0);
+  EXPECT_EQ(KeyStrokes(-1), 0);
+  testing_hooks::InjectKeyRepeat(KEY_RIGHT);
+  InjectKey(KEY_RIGHT, false);
+  NextFrame();
+  EXPECT_EQ(KeyStrokes(KEY_RIGHT), 1) << "a release is no stroke";
+  InjectKey(KEY_RIGHT, true);
+  NextFrame();
+  FlushKeys();
+  EXPECT_EQ(KeyStrokes(KEY_RIGHT), 0) << "a flush forgets them";
+  InjectKey(KEY_RIGHT, false);
+  NextFrame();
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ TEST(ScriptParseTest, ValidCommands) {
       {"3 keydown 38", 3, "keydown", 38, 0, ""},
       {"4 keyup 38", 4, "keyup", 38, 0, ""},
       {"5 key 13", 5, "key", 13, 0, ""},
+      {"5 repeat 39", 5, "repeat", 39, 0, ""},
       {"6 type Roses and  tulips", 6, "type", 0, 0, "Roses and  tulips"},
       {"7 char 8", 7, "char", 8, 0, ""},
       {"8 capture /tmp/frame 8.png", 8, "capture", 0, 0, "/tmp/frame 8.png"},

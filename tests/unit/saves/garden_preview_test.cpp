@@ -1,5 +1,5 @@
-// The garden preview frame by frame: stepping with wrap, the order of the keys, what it
-// leaves behind, and through the browser's view button.
+// The garden preview frame by frame: stepping once per press or repeat with wrap, the order
+// of the keys, what it leaves behind, and through the browser's view button.
 #include "saves/garden_preview.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// One repeat of the held key, taken at once as HoldKey takes the press.
+void RepeatKey(int key) {
+  testing_hooks::InjectKeyRepeat(key);
+  PollSystem();
+}
 
 constexpr int kNextX = 730, kPreviousX = 272, kButtonsY = 729;
 
@@ -55,31 +61,28 @@ class GardenPreviewTest : public SavesTest {
   }
 };
 
-TEST_F(GardenPreviewTest, HeldArrowsStepEveryFrameAndWrapRound) {
+// A held arrow steps once for its press and once for each repeat the keyboard sends, however
+// many frames it is held.
+TEST_F(GardenPreviewTest, AnArrowStepsOncePerPressAndRepeatAndWrapsRound) {
   SelectTitled("One");
   GardenPreview preview(*manager);
   EXPECT_EQ(Shown(), "One");
   EXPECT_EQ(garden->objects.size(), 1u);
   int expected = manager->selected;
-  HoldKey(KEY_RIGHT);
-  for (int step = 1; step <= 4; ++step) {
+  for (const auto& [key, by] : {std::pair{KEY_RIGHT, 1}, std::pair{KEY_LEFT, -1}}) {
+    HoldKey(key);
+    for (int frame = 0; frame < 8; ++frame) {
+      if (frame >= 4) RepeatKey(key);
+      EXPECT_EQ(preview.Frame(), 0);
+      if (frame == 0 || frame >= 4) expected = (expected - 1 + by + 3) % 3 + 1;
+      EXPECT_EQ(manager->selected, expected) << key << " frame " << frame;
+      Shown();
+    }
+    ReleaseKey(key);
+    EXPECT_EQ(Thumbs(), 5);
     EXPECT_EQ(preview.Frame(), 0);
-    expected = expected == 3 ? 1 : expected + 1;
-    EXPECT_EQ(manager->selected, expected);
-    Shown();
+    EXPECT_EQ(Thumbs(), 0);
   }
-  ReleaseKey(KEY_RIGHT);
-  HoldKey(KEY_LEFT);
-  for (int step = 1; step <= 4; ++step) {
-    EXPECT_EQ(preview.Frame(), 0);
-    expected = expected == 1 ? 3 : expected - 1;
-    EXPECT_EQ(manager->selected, expected);
-    Shown();
-  }
-  ReleaseKey(KEY_LEFT);
-  EXPECT_EQ(Thumbs(), 8);
-  EXPECT_EQ(preview.Frame(), 0);
-  EXPECT_EQ(Thumbs(), 0);
 }
 
 TEST_F(GardenPreviewTest, ButtonsStepOncePerClick) {
@@ -175,25 +178,26 @@ TEST_F(GardenPreviewTest, DamagedGardenFilesAreShownAsFarAsTheyCanBeRead) {
   WriteAll(Data("save6.sav"), noise);
   SelectTitled("One");
   GardenPreview preview(*manager);
-  FramesHolding(preview, {KEY_RIGHT}, 12);
+  for (int press = 0; press < 12; ++press) FramesHolding(preview, {KEY_RIGHT});
   EXPECT_EQ(Thumbs(), 12);
-  FramesHolding(preview, {KEY_LEFT}, 12);
+  for (int press = 0; press < 12; ++press) FramesHolding(preview, {KEY_LEFT});
   EXPECT_EQ(preview.Leave(), 0);
   EXPECT_TRUE(garden->objects.empty());
 }
 
-TEST_F(GardenPreviewTest, ViewThenReturnWithRightLoadsTheNextGardenFromTheBrowser) {
+// An arrow pressed in the browser, even with the click on View, is no step of the preview.
+TEST_F(GardenPreviewTest, ViewThenReturnWithRightPressedInTheBrowserLoadsTheSelectedGarden) {
   SavesBrowser browser(*manager, "data");
   manager->selected = 1;
-  const std::string next = manager->saves[1]->file;
-  const std::string nextTitle = manager->saves[1]->title;
+  const std::string selected = manager->saves[0]->file;
+  const std::string selectedTitle = manager->saves[0]->title;
   MoveMouseTo(512, 678);
   PressMouse();
   HoldKey(KEY_RIGHT);
   HoldKey(KEY_RETURN);
   EXPECT_EQ(browser.Frame(), 1);
-  EXPECT_EQ(browser.Leave(), next);
-  EXPECT_EQ(manager->loadedTitle, nextTitle);
+  EXPECT_EQ(browser.Leave(), selected);
+  EXPECT_EQ(manager->loadedTitle, selectedTitle);
   EXPECT_TRUE(garden->objects.empty());
 }
 

@@ -84,6 +84,20 @@ TEST_F(SaveAsBoxTest, OkActsAsReturnAndDropsTheLetterTypedWithIt) {
   EXPECT_EQ(GetChar(), 0);
 }
 
+// Keys typed while editing are still queued when the editor opens the box.
+TEST_F(SaveAsBoxTest, OpeningForgetsWhatWasTypedBefore) {
+  for (const std::string preset : {"", "Roses"}) {
+    TSaveAsBox box;
+    box.name = preset;
+    for (int c : Codes("xy\r\x08")) testing_hooks::InjectChar(c);
+    PollSystem();
+    box.Open();
+    EXPECT_EQ(Type(box, Codes("a")), std::vector<int>{1}) << preset;
+    EXPECT_EQ(box.Check(), 1) << preset;
+    EXPECT_EQ(box.name, preset + "a");
+  }
+}
+
 TEST_F(SaveAsBoxTest, TheTitleIsCentredWithItsMarkAndTwoShadows) {
   TSaveAsBox box;
   testing_hooks::StartDrawLog();

@@ -38,19 +38,16 @@ TEST_F(SavesManagerTest, GardensTakeTheirGridPlacesInListOrder) {
   }
 }
 
-TEST_F(SavesManagerTest, OnlyNamesWithTheExtensionExactlySavAreListedInTheFileSystemsOrder) {
+TEST_F(SavesManagerTest, OnlyNamesWithTheExtensionExactlySavAreListedByTheirNumber) {
   CopyFixtures("odd-names");
   for (int n : {2, 5, 10, 11}) WriteSolidPng(Data("save" + std::to_string(n) + ".png"), 256, 192);
   WriteSolidPng(Data("save3.png"), 256, 192);  // a thumbnail without its garden
+  WriteAll(Data("notes.sav"), "No thumbnail\r\n");
+  WriteAll(Data("save007.sav"), "No thumbnail\r\n");
   manager->Load("data");
-  std::vector<std::string> expected;
-  for (const auto& entry : fs::directory_iterator(Data())) {
-    if (entry.path().extension() == ".sav") expected.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(Listed(), expected);
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(expected,
-            (std::vector<std::string>{"save10.sav", "save11.sav", "save2.sav", "save4.sav", "save5.sav"}));
+  // By number, not by name or as the folder lists them; other names after the numbered ones.
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"save2.sav", "save4.sav", "save5.sav", "save007.sav",
+                                                "save10.sav", "save11.sav", "notes.sav"}));
   for (const auto& save : manager->saves) {
     EXPECT_EQ(save->file, Data(fs::path(save->file).filename().string()));
     if (save->title == "No thumbnail") {

@@ -225,11 +225,55 @@ TEST_F(OptionsTest, SwitchFollowsThePointerWhileTheButtonIsHeld) {
   EXPECT_EQ(panel.fullScreenSwitch->on, 0);
 }
 
-TEST_F(OptionsTest, PressLeavesOnlyWhenThePreviousFrameMarkedOk) {
+// A touch, or a pointer that jumps onto a control and clicks at once: the press acts on what
+// the pointer is on in that frame, whatever the previous frame left marked.
+TEST_F(OptionsTest, APressActsOnWhatThePointerArrivesOn) {
+  const struct {
+    const char* name;
+    const int (&from)[2];
+    const int (&to)[2];
+    int sfx, music, on, done;
+  } cases[] = {
+      {"sfx plus", kAway, kSfxPlus, 51, 50, 0, 0},
+      {"sfx minus", kAway, kSfxMinus, 49, 50, 0, 0},
+      {"music plus", kAway, kMusicPlus, 50, 51, 0, 0},
+      {"music minus", kAway, kMusicMinus, 50, 49, 0, 0},
+      {"on", kAway, kOn, 50, 50, 1, 0},
+      {"ok", kAway, kOk, 50, 50, 0, 1},
+      {"plus to minus", kSfxPlus, kSfxMinus, 49, 50, 0, 0},
+      {"ok to plus", kOk, kSfxPlus, 51, 50, 0, 0},
+  };
+  for (const auto& c : cases) {
+    TOpcje panel;
+    panel.sfxSlider->position = panel.musicSlider->position = 50;
+    Point(c.from);
+    panel.SprawdzStan();
+    Point(c.to);
+    Click();
+    panel.SprawdzStan();
+    EXPECT_EQ(panel.sfxSlider->position, c.sfx) << c.name;
+    EXPECT_EQ(panel.musicSlider->position, c.music) << c.name;
+    EXPECT_EQ(panel.fullScreenSwitch->on, c.on) << c.name;
+    EXPECT_EQ(panel.done, c.done) << c.name;
+    panel.SprawdzStan();
+  }
+  // Held from the touch on, minus steps in that frame and in every frame after.
+  TOpcje panel;
+  panel.sfxSlider->position = 50;
+  Point(kAway);
+  panel.SprawdzStan();
+  Point(kSfxMinus);
+  HoldButton(true);
+  for (int position : {49, 48, 47}) {
+    panel.SprawdzStan();
+    EXPECT_EQ(panel.sfxSlider->position, position);
+  }
+}
+
+TEST_F(OptionsTest, APressOnOkOrWithTheKeyboardCursorOnOkLeaves) {
   TOpcje panel;
   Point(kOk);
-  Click();
-  panel.SprawdzStan();  // the click arrives with the pointer: dropped
+  panel.SprawdzStan();
   EXPECT_EQ(panel.done, 0);
   EXPECT_EQ(panel.highlight[3], 1);
   Click();
