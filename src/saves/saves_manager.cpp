@@ -83,8 +83,9 @@ ListedName ListingPlace(const std::string& name) {
 std::shared_ptr<TSave> TSave::Add(const std::string& file, int x, int y) {
   auto save = std::make_shared<TSave>();
   const std::string picture = StripExt(file) + ".png";
-  if (FileSize(picture) <= kThumbnailMaxBytes)
+  if (FileSize(picture) <= kThumbnailMaxBytes) {
     save->thumbnail = LoadImage(picture, MASKEDIMAGE | MIPMAPPEDIMAGE);
+  }
   save->file = file;
   save->x = x;
   save->y = y;

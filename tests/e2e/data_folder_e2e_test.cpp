@@ -33,6 +33,10 @@ using namespace screen_places;
 
 constexpr Rgba kRed{250, 0, 0, 255};
 
+// A scenario whose save may fail (and so keep the editor, where the script then waits in vain
+// for the start screen) ends at this guard, long before the harness's own.
+constexpr int kFailedSaveGuard = 30;
+
 // The save question answered yes and the name box finished with Return after the typed text.
 Script& SaveAs(Script& s, const std::string& typed) {
   ClickAt(s, kBackToMenu).Await(kSaveQuestion);
@@ -118,8 +122,7 @@ TEST_F(DataFolderTest, FifosAndDeviceLinksAreNeverOpenedAndHoldTheirNumbers) {
 }
 
 // Root may write into a read-only folder, so the save is made to fail by a fault planned for
-// its thumbnail's rename. A failed save that left the editor would wait for it in vain: the
-// run's guard is short.
+// its thumbnail's rename.
 TEST_F(DataFolderTest, ASaveThatCannotBeWrittenKeepsTheEditorAndItsGarden) {
   WriteRoses(1);
   const auto before = Files();
@@ -131,7 +134,7 @@ TEST_F(DataFolderTest, ASaveThatCannotBeWrittenKeepsTheEditorAndItsGarden) {
   PlantFlower(s, 300, 500);
   SaveAs(s, "X");  // a new title: a new garden, which can be written
   Exit(s);
-  const auto r = Run(s, {{"PELWYN_FILE_FAULT", "rename:2:EIO"}}, 60);
+  const auto r = Run(s, {{"PELWYN_FILE_FAULT", "rename:2:EIO"}}, kFailedSaveGuard);
   ExpectExited(r);
 
   const std::string unwritten = "Nie mozna zapisac " + UserData("save1.png");
@@ -212,9 +215,10 @@ TEST_F(DataFolderTest, TwoCopiesSavingAtOnceKeepBothGardens) {
     run.home = home.path();
     run.script = save(300, "Lilies").Lines();
     run.environment = slow;
+    run.timeoutSeconds = kFailedSaveGuard;
     second = RunProgram(run, otherWork.path());
   });
-  first = Run(save(600, "Roses"), slow);
+  first = Run(save(600, "Roses"), slow, kFailedSaveGuard);
   other.join();
   ExpectExited(first);
   ExpectExited(second);
