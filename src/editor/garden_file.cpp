@@ -22,11 +22,12 @@ constexpr int kThumbWidth = 256;
 constexpr int kThumbHeight = 192;
 constexpr int kThumbCompression = 5;
 
-// The lowest n for which nothing has the name save<n>.sav (a link, a FIFO or a folder holds
-// it too); a stray thumbnail does not hold its number.
+// The lowest n for which nothing at all (a file, a folder, a FIFO, a link) has either name,
+// save<n>.sav or save<n>.png, so that a save never meets an odd entry on its way.
 std::string FirstFreeBase() {
   for (int n = 1;; ++n) {
-    if (EntryType(UserDataDir() + "/save" + std::to_string(n) + ".sav") == FILETYPE_NONE) {
+    const std::string base = UserDataDir() + "/save" + std::to_string(n);
+    if (EntryType(base + ".sav") == FILETYPE_NONE && EntryType(base + ".png") == FILETYPE_NONE) {
       return "data/save" + std::to_string(n);
     }
   }
@@ -75,29 +76,41 @@ void SetGrassOf(int variant) {
   bgManager->SetGrass(variant, 1);
 }
 
+// Writes the pair as one (the thumbnail first) under the base, or under the first free number
+// when there is none; "" once both replaced their files, else the file that failed.
+std::string WritePair(const std::string& file, const std::string& title, const Pixmap& thumbnail,
+                      const ObjectList& objects) {
+  const std::string dir = UserDataDir();
+  // Held from the choice of the number to the last rename: another copy of the game saving at
+  // the same moment waits, and never takes the same number or tidies up this save's files.
+  const FolderLock hold = LockFolder(dir);
+  if (!hold) return dir;
+  // A save cut short earlier is completed first, so that it can never overtake this one.
+  std::string failed;
+  if (!FinishWrites(dir, &failed)) return failed;
+  const std::string base = HomeDir() + "/tolmera/pelwyn/" + (file.empty() ? FirstFreeBase() : file);
+  const Stream picture = WriteFile(base + ".png");
+  if (!SavePixmapPNG(thumbnail, picture, kThumbCompression)) return base + ".png";
+  const Stream garden = WriteFile(base + ".sav");
+  if (!garden || !WriteGardenLines(garden, title, objects)) return base + ".sav";
+  return CloseFiles({picture, garden}, &failed) ? "" : failed;
+}
+
 }  // namespace
 
 int TGarden::SaveObjects(const std::string& title, const std::string& file) {
-  const std::string base = HomeDir() + "/tolmera/pelwyn/" + (file.empty() ? FirstFreeBase() : file);
   Cls();
   bgManager->DrawBackground();
   DrawObjects();
-  // Both files are complete on the disk before either replaces its old self, the thumbnail
-  // first: a save cut short leaves the old pair (or the new one), never a mixed one.
-  const std::string picturePath = base + ".png";
-  const std::string gardenPath = base + ".sav";
-  const Stream picture = WriteFile(picturePath);
-  if (!SavePixmapPNG(Thumbnail(), picture, kThumbCompression)) return ReportUnwritten(picturePath);
-  const Stream gardenFile = WriteFile(gardenPath);
-  if (!gardenFile || !WriteGardenLines(gardenFile, title, objects)) return ReportUnwritten(gardenPath);
-  if (!CloseFiles({picture, gardenFile})) return ReportUnwritten(gardenPath);
-  return 0;
+  // Told once the folder is free again: a notice waits for the player.
+  const std::string failed = WritePair(file, title, Thumbnail(), objects);
+  return failed.empty() ? 0 : ReportUnwritten(failed);
 }
 
 int TGarden::LoadObjects(const std::string& path) {
   soundEngine->SfxOff();
   objects.clear();
-  const Stream in = ReadFile(path);
+  const Stream in = ReadFile(path, kGardenFileMaxBytes);
   savesMgr->loadedPath = path;
   savesMgr->loadedTitle = ReadLine(in);
   bgManager->LoadBackground(ReadLine(in));

@@ -107,7 +107,9 @@ void ShowNoticeBox(const std::string& text) {
   const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
                                              platform_internal::CurrentWindow());
   noticeParent = 0;
-  if (shown != 0) std::fprintf(stderr, "%s\n", text.c_str());
+  // The notice still reaches the player's terminal, with why no box came (no X core fonts, say).
+  if (shown != 0)
+    std::fprintf(stderr, "pelwyn: no notice box could be shown (%s): %s\n", SDL_GetError(), text.c_str());
 }
 
 bool Set(const char* value) { return value && *value; }

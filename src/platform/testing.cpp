@@ -1,12 +1,22 @@
 // The test switches: the frame count, the scripted input player and the test log.
 #include "platform/testing.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "platform/internal/canvas_view.h"
 #include "platform/internal/frame_clock.h"
@@ -28,6 +38,47 @@ std::deque<platform_internal::ScriptCommand> unanchored;
 // The picture of the running await, and whether the frame being drawn has drawn it.
 std::string awaitedPicture;
 bool awaitedPictureDrawn = false;
+
+// The fault planned for writing files: at the nth call of a kind, a kill, a pause or an error.
+struct FileFault {
+  platform_internal::FileCall call = platform_internal::FileCall::kOpen;
+  int nth = 0;  // 0: none
+  bool kill = false;
+  int pauseMs = 0;
+  int error = 0;
+};
+FileFault fileFault;
+std::array<int, 6> fileCallCounts{};
+bool loggingFileCalls = false;
+std::vector<std::string> fileCalls;
+
+constexpr const char* kFileCallNames[] = {"open", "write", "sync", "close", "rename", "unlink"};
+
+std::optional<FileFault> ParseFileFault(const std::string& text) {
+  std::istringstream fields(text);
+  std::string call, what;
+  FileFault fault;
+  if (!std::getline(fields, call, ':') || !(fields >> fault.nth) || fault.nth < 1 || fields.get() != ':' ||
+      !(fields >> what) || !(fields >> std::ws).eof()) {
+    return std::nullopt;
+  }
+  const auto named = std::find(std::begin(kFileCallNames), std::end(kFileCallNames), call);
+  if (named == std::end(kFileCallNames)) return std::nullopt;
+  fault.call = static_cast<platform_internal::FileCall>(named - std::begin(kFileCallNames));
+  const std::map<std::string, int> errors = {
+      {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EACCES", EACCES}, {"EROFS", EROFS}};
+  if (what == "kill") {
+    fault.kill = true;
+  } else if (what.rfind("pause", 0) == 0 && what.size() > 5 &&
+             what.find_first_not_of("0123456789", 5) == std::string::npos) {
+    fault.pauseMs = std::stoi(what.substr(5));
+  } else if (errors.count(what)) {
+    fault.error = errors.at(what);
+  } else {
+    return std::nullopt;
+  }
+  return fault;
+}
 
 bool SwitchOn(const char* name) {
   const char* value = std::getenv(name);
@@ -124,6 +175,9 @@ void ReadTestSwitches() {
   const char* logPath = std::getenv("PELWYN_TEST_LOG");
   testLogPath = logPath ? logPath : "";
   if (const char* modes = std::getenv("PELWYN_MODES")) testing_hooks::SetGraphicsModes(ParseModes(modes));
+  if (const char* fault = std::getenv("PELWYN_FILE_FAULT"); fault && !testing_hooks::PlanFileFault(fault)) {
+    Warn(std::string("PELWYN_FILE_FAULT: not a fault: ") + fault);
+  }
   // A test that names a script it cannot read would otherwise wait for input forever.
   if (const char* path = std::getenv("PELWYN_SCRIPT"); path && !LoadScript(path)) {
     RuntimeError(std::string("Unable to read the input script ") + path);
@@ -212,6 +266,29 @@ void AfterFlip() {
   RunDueScript();
 }
 
+int BeforeFileCall(FileCall call, const std::string& path) {
+  const auto kind = static_cast<std::size_t>(call);
+  if (loggingFileCalls) fileCalls.push_back(std::string(kFileCallNames[kind]) + " " + path);
+  if (++fileCallCounts[kind] != fileFault.nth || call != fileFault.call) return 0;
+  if (fileFault.kill) kill(getpid(), SIGKILL);
+  std::this_thread::sleep_for(std::chrono::milliseconds(fileFault.pauseMs));
+  return fileFault.error;
+}
+
 }  // namespace platform_internal
 
 long testing_hooks::FrameCount() { return frameCount; }
+
+bool testing_hooks::PlanFileFault(const std::string& fault) {
+  fileCallCounts = {};
+  const auto planned = fault.empty() ? FileFault{} : ParseFileFault(fault);
+  fileFault = planned.value_or(FileFault{});
+  return planned.has_value();
+}
+
+void testing_hooks::LogFileCalls(bool on) {
+  loggingFileCalls = on;
+  fileCalls.clear();
+}
+
+std::vector<std::string> testing_hooks::TakeFileCalls() { return std::exchange(fileCalls, {}); }

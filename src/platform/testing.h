@@ -35,6 +35,12 @@
 //                           starting a browser (full screen still turns a notice into the
 //                           runtime error, as without the switch)
 //   PELWYN_MODES=WxHxD,...  replaces the display's mode list (for example 800x600x16)
+//   PELWYN_FILE_FAULT=<call>:<n>:<what>
+//                           a fault in writing files, at the nth call of a kind (open, write,
+//                           sync, close, rename, unlink) counted from the start: <what> is
+//                           "kill" (SIGKILL just before the call, as a crash would),
+//                           "pause<ms>" (the call is made that long later) or an error name
+//                           (EIO, ENOSPC, EACCES, EROFS) that the call fails with
 #pragma once
 
 #include <string>
@@ -124,6 +130,14 @@ void PauseDecoding(bool on);
 void WaitForDecoding();
 // Decoding jobs run so far, by the workers or by the threads that needed them.
 long DecodesRun();
+
+// Faults in writing files, as PELWYN_FILE_FAULT gives them ("rename:2:EIO"); "" for none.
+// The calls are counted anew from here. False for a text that is no fault.
+bool PlanFileFault(const std::string& fault);
+// The calls of writing files, "<call> <path>" (for a rename, "rename <from> <to>"), logged
+// while on; TakeFileCalls returns and clears them.
+void LogFileCalls(bool on);
+std::vector<std::string> TakeFileCalls();
 
 // Number of flips since start-up.
 long FrameCount();

@@ -59,12 +59,6 @@ void ClipCaption(TSave& save, int thumbWidth, const Advances& advance) {
   save.captionLeft = static_cast<int>(left - save.x);
 }
 
-// A temporary file that a save left when it was cut short: save<n>.png.tmp or save<n>.sav.tmp.
-bool IsStrayTemporary(const std::string& name) {
-  static const std::regex kStray(R"(save[1-9][0-9]*\.(png|sav)\.tmp)");
-  return std::regex_match(name, kStray);
-}
-
 // Where a name of the data folder lists: the gardens save<n>.sav by their number n (save2
 // before save10), so that they show in the order they were first saved whatever order the file
 // system lists them in; any other name after them, by name.
@@ -88,11 +82,14 @@ ListedName ListingPlace(const std::string& name) {
 
 std::shared_ptr<TSave> TSave::Add(const std::string& file, int x, int y) {
   auto save = std::make_shared<TSave>();
-  save->thumbnail = LoadImage(StripExt(file) + ".png", MASKEDIMAGE | MIPMAPPEDIMAGE);
+  const std::string picture = StripExt(file) + ".png";
+  if (FileSize(picture) <= kThumbnailMaxBytes) {
+    save->thumbnail = LoadImage(picture, MASKEDIMAGE | MIPMAPPEDIMAGE);
+  }
   save->file = file;
   save->x = x;
   save->y = y;
-  const Stream in = ReadFile(file);
+  const Stream in = ReadFile(file, kGardenFileMaxBytes);
   save->title = ReadLine(in);
   CloseFile(in);
   return save;
@@ -102,6 +99,8 @@ TSavesManager::TSavesManager() : captionFont(LoadImageFont("gfx/fonts/comic.ttf"
 
 int TSavesManager::Load(const std::string& folder) {
   const std::string dir = HomeDir() + "/tolmera/pelwyn/" + folder;
+  // What saves cut short left is completed or removed before anything is read.
+  FinishWrites(dir);
   const Dir listing = ReadDir(dir);
   saves.clear();
   if (!listing) RuntimeError("failed to read current directory");
@@ -115,8 +114,6 @@ int TSavesManager::Load(const std::string& folder) {
   for (const ListedName& listed : names) {
     const std::string& name = listed.name;
     const std::string path = dir + "/" + name;
-    // Only the saves' own leftovers are removed, and only plain files.
-    if (IsStrayTemporary(name) && EntryType(path) == FILETYPE_FILE) DeleteFile(path);
     // Only a regular file (or a link to one) is a garden: reading a FIFO or a device would
     // block or never end.
     if (ExtractExt(name) != "sav" || FileType(path) != FILETYPE_FILE) continue;

@@ -11,6 +11,13 @@
 #include "platform/font.h"
 #include "platform/image.h"
 
+// A garden file or thumbnail larger than these is none the game wrote, and reads as a damaged
+// one does. The largest garden the editor can make (the canvas covered with the smallest
+// flowers, over ground pieces) has some 11,000 object lines of at most 14 bytes, under 160 KB;
+// a 256x192 thumbnail is at most some 200 KB, even stored uncompressed.
+constexpr long long kGardenFileMaxBytes = 1024 * 1024;
+constexpr long long kThumbnailMaxBytes = 4 * 1024 * 1024;
+
 // One listed garden file.
 class TSave {
  public:

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "support/paths.h"
@@ -31,6 +32,10 @@ namespace {
 using namespace screen_places;
 
 constexpr Rgba kRed{250, 0, 0, 255};
+
+// A scenario whose save may fail (and so keep the editor, where the script then waits in vain
+// for the start screen) ends at this guard, long before the harness's own.
+constexpr int kFailedSaveGuard = 30;
 
 // The save question answered yes and the name box finished with Return after the typed text.
 Script& SaveAs(Script& s, const std::string& typed) {
@@ -116,11 +121,10 @@ TEST_F(DataFolderTest, FifosAndDeviceLinksAreNeverOpenedAndHoldTheirNumbers) {
   EXPECT_TRUE(fs::is_directory(UserData("save4.sav")));
 }
 
-// Root may write into a read-only folder, so the save is made to fail by a folder standing on
-// the name of the thumbnail's temporary file, which no write can replace.
+// Root may write into a read-only folder, so the save is made to fail by a fault planned for
+// its thumbnail's rename.
 TEST_F(DataFolderTest, ASaveThatCannotBeWrittenKeepsTheEditorAndItsGarden) {
   WriteRoses(1);
-  fs::create_directory(UserData("save1.png.tmp"));
   const auto before = Files();
   Script s;
   OpenFirstGarden(s);
@@ -130,7 +134,7 @@ TEST_F(DataFolderTest, ASaveThatCannotBeWrittenKeepsTheEditorAndItsGarden) {
   PlantFlower(s, 300, 500);
   SaveAs(s, "X");  // a new title: a new garden, which can be written
   Exit(s);
-  const auto r = Run(s);
+  const auto r = Run(s, {{"PELWYN_FILE_FAULT", "rename:2:EIO"}}, kFailedSaveGuard);
   ExpectExited(r);
 
   const std::string unwritten = "Nie mozna zapisac " + UserData("save1.png");
@@ -148,45 +152,87 @@ TEST_F(DataFolderTest, ASaveThatCannotBeWrittenKeepsTheEditorAndItsGarden) {
   EXPECT_EQ(after, old) << "the opened garden's files as they were, and no temporary file left";
 }
 
-TEST_F(DataFolderTest, ASaveCutShortLeavesTheOldPairAndItsLeftoversGoAtTheNextListing) {
+// Killed before its commit, a save leaves the old pair; killed after it (here with the new
+// thumbnail in place and the garden file not yet), it is completed at the next listing. Either
+// way the next listing leaves no file of the save behind, and nothing else is touched.
+TEST_F(DataFolderTest, ASaveCutShortIsUndoneOrCompletedAtTheNextListing) {
   WriteRoses(1);
   const auto before = Files();
-  // Names that the list reading must leave alone, beside the leftovers of its own saves.
   const std::vector<std::string> others = {"save01.sav.tmp", "notes.sav.tmp", "save1.txt.tmp",
                                            "options.ini.tmp"};
   for (const auto& name : others) WriteAll(UserData(name), "keep");
-  fs::create_directory(UserData("save7.sav.tmp"));
-  fs::create_symlink("options.ini", UserData("save8.png.tmp"));  // the game makes no links
+  WriteAll(UserData("save12.png.4-1.tmp"), "an older leftover");
+  const std::string newGarden = "Roses\r\ngfx/backgrounds/park\r\n0\r\n21?500?450\r\n21?600?500\r\n";
+  const struct {
+    const char* kill;  // the call the program is killed before
+    bool committed;
+  } cases[] = {{"rename:1:kill", false}, {"rename:3:kill", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kill);
+    Script crash;
+    OpenFirstGarden(crash);
+    PlantFlower(crash, 600, 500);
+    SaveAs(crash, "");
+    const auto killed = Run(crash, {{"PELWYN_FILE_FAULT", c.kill}});
+    EXPECT_FALSE(killed.timedOut);
+    EXPECT_EQ(killed.signal, SIGKILL) << "killed in the middle of the save";
+    auto files = Files();
+    EXPECT_EQ(files["save1.sav"], before.at("save1.sav"));
+    EXPECT_EQ(files["save1.png"] != before.at("save1.png"), c.committed);
 
-  Script crash;
-  OpenFirstGarden(crash);
-  PlantFlower(crash, 600, 500);
-  SaveAs(crash, "");
-  const auto killed = Run(crash, {{"PELWYN_CRASH_IN_SAVE", "1"}});
-  EXPECT_FALSE(killed.timedOut);
-  EXPECT_EQ(killed.exitStatus, -1) << "killed in the middle of the save";
-  auto files = Files();
-  EXPECT_EQ(files["save1.sav"], before.at("save1.sav"));
-  EXPECT_EQ(files["save1.png"], before.at("save1.png"));
-  // Both new files were complete before either would have replaced the old one.
-  EXPECT_EQ(files["save1.sav.tmp"], "Roses\r\ngfx/backgrounds/park\r\n0\r\n21?500?450\r\n21?600?500\r\n");
-  EXPECT_NE(LoadPixmap(UserData("save1.png.tmp")), nullptr);
-  WriteAll(UserData("save12.png.tmp"), "an older leftover");
-
-  Script browse;
-  ClickAt(browse, kMyGardens).Await(kBrowser).Wait(3);
-  ClickAt(browse, kCancel);
-  Exit(browse);
-  ExpectExited(Run(browse));
-  files = Files();
-  for (const char* leftover : {"save1.sav.tmp", "save1.png.tmp", "save12.png.tmp"}) {
-    EXPECT_EQ(files.count(leftover), 0u) << leftover;
+    Script browse;
+    ClickAt(browse, kMyGardens).Await(kBrowser).Wait(3);
+    ClickAt(browse, kCancel);
+    Exit(browse);
+    ExpectExited(Run(browse));
+    files = Files();
+    for (const auto& name : others) EXPECT_EQ(files[name], "keep") << name;
+    for (const auto& name : others) files.erase(name);
+    files.erase("options.ini");
+    ASSERT_EQ(files.size(), 2u) << "the pair and nothing else";
+    EXPECT_EQ(files["save1.sav"], c.committed ? newGarden : before.at("save1.sav"));
+    EXPECT_EQ(files["save1.png"] != before.at("save1.png"), c.committed);
+    WriteRoses(1);
   }
-  for (const auto& name : others) EXPECT_EQ(files[name], "keep") << name;
-  EXPECT_TRUE(fs::is_directory(UserData("save7.sav.tmp")));
-  EXPECT_TRUE(fs::is_symlink(UserData("save8.png.tmp")));
-  EXPECT_EQ(files["save1.sav"], before.at("save1.sav"));
-  EXPECT_EQ(files["save1.png"], before.at("save1.png"));
+}
+
+// Two copies of the game on one home folder save new gardens at the same moment, each holding
+// its save a while: each garden gets a number of its own, with its thumbnail.
+TEST_F(DataFolderTest, TwoCopiesSavingAtOnceKeepBothGardens) {
+  const auto save = [](int x, const std::string& title) {
+    Script s;
+    ClickAt(s, kNewGarden).Await(kChooser).Key(13).Await(kEditor).Wait(3);
+    PlantFlower(s, x, 500);
+    SaveAs(s, title);
+    Exit(s);
+    return s;
+  };
+  const Environment slow = {{"PELWYN_FILE_FAULT", "rename:1:pause3000"}};
+  TempDir otherWork;
+  ProgramResult first, second;
+  std::thread other([&] {
+    ProgramRun run;
+    run.home = home.path();
+    run.script = save(300, "Lilies").Lines();
+    run.environment = slow;
+    run.timeoutSeconds = kFailedSaveGuard;
+    second = RunProgram(run, otherWork.path());
+  });
+  first = Run(save(600, "Roses"), slow, kFailedSaveGuard);
+  other.join();
+  ExpectExited(first);
+  ExpectExited(second);
+  EXPECT_TRUE(first.log.empty() && second.log.empty());
+  auto files = Files();
+  files.erase("options.ini");
+  std::set<std::string> titles;
+  for (int n : {1, 2}) {
+    const std::string garden = files["save" + std::to_string(n) + ".sav"];
+    titles.insert(garden.substr(0, garden.find('\r')));
+    EXPECT_NE(LoadPixmap(UserData("save" + std::to_string(n) + ".png")), nullptr) << n;
+  }
+  EXPECT_EQ(titles, (std::set<std::string>{"Lilies", "Roses"}));
+  EXPECT_EQ(files.size(), 4u) << "the two pairs and nothing else";
 }
 
 TEST_F(DataFolderTest, MoreGamesWithoutAUrlOpenerSaysSoAndEnds) {
@@ -271,30 +317,35 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
   OpenFirstGarden(s);
   ProgramResult result;
   std::thread game([&] {
-    result = Run(s, {{"PELWYN_TEST_LOG", std::nullopt}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
+    result =
+        Run(s, {{"PELWYN_TEST_LOG", std::nullopt}, {"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}}, 60);
   });
+  const std::string gameErrors = work / "stderr.txt";
   pid_t program = 0, box = 0;
+  bool failed = false;
   // The box is a child of the program that stays up; a helper the program starts and that ends
-  // at once (a bus launcher it looks for, say) is passed over.
-  const bool shown = WaitFor(
+  // at once (a bus launcher it looks for, say) is passed over. A box that could not be shown
+  // is said on the game's standard error: no need to wait longer.
+  WaitFor(
       [&] {
+        failed = ReadAll(gameErrors).find("no notice box could be shown") != std::string::npos;
         for (pid_t child : ChildrenOf(getpid())) {
           if (child == xserver) continue;
+          program = child;
           for (pid_t grandchild : ChildrenOf(child)) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
-            if (!Running(grandchild)) continue;
-            program = child;
-            box = grandchild;
-            return true;
+            if (Running(grandchild)) box = grandchild;
           }
         }
-        return false;
+        return failed || box != 0;
       },
       120);
-  EXPECT_TRUE(shown) << "no notice box was shown";
-  if (shown) kill(program, SIGTERM);
+  EXPECT_NE(box, 0) << "no notice box was shown; the game's standard error:\n" << ReadAll(gameErrors);
+  if (program != 0) kill(program, SIGTERM);
   game.join();
-  if (shown) {
+  EXPECT_FALSE(result.timedOut) << "the game outlived its signal";
+  EXPECT_EQ(result.signal, SIGTERM) << result.err;
+  if (box != 0) {
     const bool ended = WaitFor([box] { return waitpid(box, nullptr, WNOHANG) == box; }, 10);
     EXPECT_TRUE(ended) << "the notice box outlived the game";
     if (!ended) {

@@ -239,6 +239,7 @@ TEST_F(EditorTest, EachGrassOfThePaletteIsChosenAndSavedWithTheGarden) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grass);
     fs::remove(UserData() + "/save1.sav");
+    fs::remove(UserData() + "/save1.png");  // a thumbnail alone holds its number too
     Script s;
     IntoEditor(s).Click(kGrassGroupX, kGrassGroupY);
     for (const auto& [x, y] : c.items) s.Click(x, y).Wait(2);

@@ -103,6 +103,7 @@ ProgramResult RunProgram(const ProgramRun& run, const std::string& workDir) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (!result.timedOut && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.out = ReadAll(workDir + "/stdout.txt");
   result.err = ReadAll(workDir + "/stderr.txt");
   result.log = Lines(ReadAll(workDir + "/test.log"));

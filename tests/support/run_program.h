@@ -27,6 +27,7 @@ struct ProgramRun {
 
 struct ProgramResult {
   int exitStatus = -1;  // 0..255, or -1 when it did not exit normally
+  int signal = 0;       // the signal that ended it (SIGKILL for the harness's limit too), or 0
   bool timedOut = false;
   std::string out;               // standard output
   std::string err;               // standard error

@@ -76,11 +76,13 @@ class PlayerTest : public ::testing::Test {
              "fullScreen=0\r\nsoundVol=50.000000000000000\r\nmusicVol=50.000000000000000\r\nhelpShow=0\r\n");
   }
 
-  ProgramResult Run(const Script& script, const Environment& environment = {}) {
+  // timeoutSeconds: the hang guard of the run (see ProgramRun), 0 for the harness's own.
+  ProgramResult Run(const Script& script, const Environment& environment = {}, int timeoutSeconds = 0) {
     ProgramRun run;
     run.home = home.path();
     run.script = script.Lines();
     run.environment = environment;
+    run.timeoutSeconds = timeoutSeconds;
     return RunProgram(run, work.path());
   }
 };

@@ -1,5 +1,6 @@
-// Between the start-up, the event pump and the test switches (system.cpp, input.cpp,
-// testing.cpp): reading the switches, the test log and the scripted input.
+// Between the start-up, the event pump, the file layer and the test switches (system.cpp,
+// input.cpp, files.cpp, testing.cpp): reading the switches, the test log, the scripted input
+// and the faults planned for writing files.
 #pragma once
 
 #include <optional>
@@ -41,5 +42,14 @@ void BeforeInputQuery();
 // pictures it draws, to NotePictureDrawn.
 extern bool awaitingPicture;
 void NotePictureDrawn(const std::string& path);
+
+// The system calls by which files are written and replaced.
+enum class FileCall { kOpen, kWrite, kSync, kClose, kRename, kUnlink };
+
+// Made before each such call with the path it works on: counts the call, logs it while a
+// test logs them, and carries out the fault a test planned for it (PELWYN_FILE_FAULT or
+// testing_hooks::PlanFileFault): kills the process, holds it for a while, or returns the
+// error number the call is to fail with. 0: make the call.
+int BeforeFileCall(FileCall call, const std::string& path);
 
 }  // namespace platform_internal

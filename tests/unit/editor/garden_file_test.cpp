@@ -1,9 +1,11 @@
 // The garden file and its thumbnail: exact bytes, numbering, round trips, damaged files and
 // saves that cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
+#include <map>
 
 #include "app/globals.h"
 #include "editor/background.h"
@@ -53,20 +55,27 @@ TEST_F(GardenFileTest, ANewGardenIsWrittenLineByLineWithItsThumbnail) {
   EXPECT_TRUE(testing_hooks::TakeNotices().empty());
 }
 
-TEST_F(GardenFileTest, ANewGardenTakesTheLowestNumberWithoutAGardenFile) {
+TEST_F(GardenFileTest, ANewGardenTakesTheLowestNumberWhereNeitherNameIsTaken) {
   WriteAll(Data("save1.sav"), "A\r\n");
   WriteAll(Data("save3.sav"), "C\r\n");
   g->SaveObjects("B", "");
   EXPECT_EQ(ReadAll(Data("save2.sav")).substr(0, 3), "B\r\n");
   EXPECT_EQ(ReadAll(Data("save3.sav")), "C\r\n");
 
+  // Anything on either name holds the number: a stray thumbnail, a folder, a FIFO, a link.
   TempDir other;
   ScopedEnv otherHome{"HOME", other.path()};
   CreateDir(UserDataDir(), true);
   WriteAll(Data("save1.png"), "not a picture");
+  CreateDir(Data("save2.png"));
+  ASSERT_EQ(mkfifo(Data("save3.png").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", Data("save4.png"));
+  std::filesystem::create_symlink("missing", Data("save5.sav"));
   g->SaveObjects("D", "");
-  EXPECT_EQ(ReadAll(Data("save1.sav")).substr(0, 3), "D\r\n");
-  EXPECT_NE(LoadPixmap(Data("save1.png")), nullptr);
+  EXPECT_EQ(ReadAll(Data("save6.sav")).substr(0, 3), "D\r\n");
+  EXPECT_NE(LoadPixmap(Data("save6.png")), nullptr);
+  EXPECT_EQ(ReadAll(Data("save1.png")), "not a picture");
+  EXPECT_TRUE(testing_hooks::TakeNotices().empty());
 }
 
 TEST_F(GardenFileTest, ResavingUnderABaseReplacesExactlyItsTwoFiles) {
@@ -179,34 +188,88 @@ TEST_F(GardenFileTest, MissingOrShortFilesKeepTheSceneAndShowVariantZero) {
   EXPECT_EQ(bgManager->grass, 0);
 }
 
-TEST_F(GardenFileTest, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldGarden) {
-  WriteAll(Data("save1.sav"), "Old\r\n");
-  WriteAll(Data("save1.png"), "old thumbnail");
-  // The files are written beside the old ones first; a folder in the way of either stops the
-  // save, which is reported once, at the first file that could not be written.
-  const std::string base = HomeDir() + "/tolmera/pelwyn/data/save1";
-  for (const std::string blocked : {".png", ".sav"}) {
-    SCOPED_TRACE(blocked);
-    CreateDir(Data("save1" + blocked + ".tmp"));
+// A failed call of the save, wherever it comes: the notice names the file, and the folder
+// holds the old pair or (once the listing has tidied up) the new one, nothing else.
+TEST_F(GardenFileTest, AFailedCallAnywhereInASaveIsReportedAndNeverMixesThePair) {
+  const std::map<std::string, std::string> oldPair = {{"save1.sav", "Old\r\n"},
+                                                      {"save1.png", "old thumbnail"}};
+  const auto writeOld = [&] {
+    for (const auto& [name, bytes] : oldPair) WriteAll(Data(name), bytes);
+  };
+  const auto files = [this] {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(UserDataDir())) {
+      found[entry.path().filename().string()] = ReadAll(entry.path().string());
+    }
+    return found;
+  };
+  writeOld();
+  testing_hooks::LogFileCalls(true);
+  ASSERT_EQ(g->SaveObjects("New", "data/save1"), 0);
+  const auto newPair = files();
+  ASSERT_NE(newPair, oldPair);
+  std::vector<std::string> calls = testing_hooks::TakeFileCalls();
+  testing_hooks::LogFileCalls(false);
+  std::map<std::string, int> counts;
+  bool replaced = false;  // the thumbnail has replaced its file: the new pair must follow
+  for (const auto& call : calls) {
+    const std::string kind = call.substr(0, call.find(' '));
+    const std::string fault = kind + ":" + std::to_string(++counts[kind]) + ":EIO";
+    SCOPED_TRACE(fault + " " + call);
+    writeOld();
+    testing_hooks::PlanFileFault(fault);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(g->SaveObjects("New", "data/save1"), -1);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nie mozna zapisac " + base + blocked + "\n");
-    EXPECT_EQ(testing_hooks::TakeNotices(), std::vector<std::string>{"Nie mozna zapisac " + base + blocked});
-    EXPECT_EQ(ReadAll(Data("save1.sav")), "Old\r\n");
-    EXPECT_EQ(ReadAll(Data("save1.png")), "old thumbnail");
-    EXPECT_EQ(FileType(Data("save1.png.tmp")), blocked == ".png" ? FILETYPE_DIR : FILETYPE_NONE);
-    std::filesystem::remove(Data("save1" + blocked + ".tmp"));
+    const int result = g->SaveObjects("New", "data/save1");
+    ::testing::internal::GetCapturedStderr();
+    testing_hooks::PlanFileFault("");
+    const auto notices = testing_hooks::TakeNotices();
+    if (!replaced) {
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(files(), oldPair);
+      ASSERT_EQ(notices.size(), 1u);
+      // The file whose call failed: a temporary file stands for the file it was to become.
+      const std::string path = call.substr(call.rfind(' ') + 1);
+      const std::string named = path.substr(
+          0, path.find(".tmp") == std::string::npos ? path.size() : path.rfind('.', path.size() - 5));
+      EXPECT_EQ(notices[0], "Nie mozna zapisac " + named);
+    }
+    FinishWrites(UserDataDir());
+    EXPECT_EQ(files(), replaced ? newPair : oldPair);
+    replaced =
+        replaced || call == "rename " + call.substr(7, call.find(' ', 7) - 7) + " " + Data("save1.png");
   }
+  EXPECT_TRUE(replaced);
 
   // Over a full-screen display a notice would end the program: standard error alone tells.
+  writeOld();
   EndGraphics();
   Graphics(1024, 768, 32, 60, 0);
   ASSERT_TRUE(IsFullScreen());
-  CreateDir(Data("save1.png.tmp"));
+  testing_hooks::PlanFileFault("open:1:EACCES");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(g->SaveObjects("New", "data/save1"), -1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nie mozna zapisac " + base + ".png\n");
+  testing_hooks::PlanFileFault("");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nie mozna zapisac " + Data("save1.png") + "\n");
   EXPECT_TRUE(testing_hooks::TakeNotices().empty());
+  EXPECT_EQ(files(), oldPair);
+}
+
+// Larger than any garden file the game writes: read as an unreadable file is, at once.
+TEST_F(GardenFileTest, AGiantGardenFileReadsAsAnUnreadableOne) {
+  bgManager->LoadBackground("gfx/backgrounds/plaza");
+  const std::string file = Data("save1.sav");
+  WriteAll(file, "Giant\r\ngfx/backgrounds/park\r\n1\r\n21?512?400\r\n");
+  std::filesystem::resize_file(file, kGardenFileMaxBytes);
+  g->LoadObjects(file);
+  EXPECT_EQ(savesMgr->loadedTitle, "Giant");
+  EXPECT_EQ(g->objects.size(), 1u);
+  std::filesystem::resize_file(file, 1ll << 30);  // sparse: a gigabyte of zero bytes
+  g->LoadObjects(file);
+  EXPECT_EQ(savesMgr->loadedPath, file);
+  EXPECT_EQ(savesMgr->loadedTitle, "");
+  EXPECT_EQ(bgManager->current->name, "gfx/backgrounds/park");
+  EXPECT_EQ(bgManager->grass, 0);
+  EXPECT_TRUE(g->objects.empty());
 }
 
 }  // namespace

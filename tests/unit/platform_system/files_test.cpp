@@ -3,17 +3,39 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/testing.h"
 #include "system_fixture.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// The regular files of the folder with their bytes.
+std::map<std::string, std::string> FilesIn(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    files[entry.path().filename().string()] = ReadAll(entry.path().string());
+  }
+  return files;
+}
+
+// The temporary name the nth try of this process's WriteFile takes.
+std::string TemporaryOf(const std::string& path, int n = 1) {
+  return path + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp";
+}
 
 std::vector<std::string> ReadAllLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -84,9 +106,10 @@ TEST(WriteFileTest, ReplacesTheFileOnlyWhenClosed) {
   ASSERT_NE(stream, nullptr);
   EXPECT_TRUE(WriteLine(stream, "Tulips"));
   EXPECT_EQ(ReadAll(path), "Roses\r\n");
+  EXPECT_EQ(FileType(TemporaryOf(path)), FILETYPE_FILE);
   CloseStream(stream);
   EXPECT_EQ(ReadAll(path), "Tulips\r\n");
-  EXPECT_EQ(FileType(path + ".tmp"), FILETYPE_NONE);
+  EXPECT_EQ(FilesIn(dir.path()).size(), 1u) << "no temporary file stays";
 }
 
 // A write that does not fit (here: a file-size limit, as a full disk would) must not cost the
@@ -106,7 +129,7 @@ TEST(WriteFileTest, AFailedWriteKeepsThePreviousFile) {
   };
   EXPECT_EXIT(saveTooLong(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadAll(path), "Roses\r\ngfx/backgrounds/park\r\n0\r\n");
-  EXPECT_EQ(FileType(path + ".tmp"), FILETYPE_NONE);
+  EXPECT_EQ(FilesIn(dir.path()).size(), 1u) << "no temporary file stays";
 }
 
 // A FIFO would block an open for ever and a device such as /dev/zero never ends: only regular
@@ -136,7 +159,7 @@ TEST(StreamTest, OnlyRegularFilesAreOpened) {
     if (c.entryType == FILETYPE_NONE) continue;
     EXPECT_EQ(ReadFile(path), nullptr);
     EXPECT_EQ(WriteFile(path), nullptr);
-    EXPECT_EQ(EntryType(path + ".tmp"), FILETYPE_NONE);
+    EXPECT_EQ(EntryType(TemporaryOf(path)), FILETYPE_NONE);
   }
   EXPECT_EQ(WriteFile("/dev/full"), nullptr);
   EXPECT_EQ(ReadAllLines(dir / "save5.sav"), std::vector<std::string>{"Roses"}) << "a link to a file is read";
@@ -144,48 +167,228 @@ TEST(StreamTest, OnlyRegularFilesAreOpened) {
   EXPECT_EQ(EntryType(dir / "save5.sav"), FILETYPE_OTHER);
 }
 
-// Whatever lies on the temporary name is replaced, never written through.
-TEST(WriteFileTest, TheTemporaryNameIsNeverFollowed) {
+// A temporary name is always new: whatever already has it (another writer's file, a link) is
+// neither written through nor removed, and the next name is taken.
+TEST(WriteFileTest, TheTemporaryNameIsAlwaysANewOne) {
   TempDir dir;
   const std::string elsewhere = dir.Write("elsewhere.txt", "mine");
   const std::string path = dir / "save1.sav";
-  std::filesystem::create_symlink(elsewhere, path + ".tmp");
+  fs::create_symlink(elsewhere, TemporaryOf(path, 1));
+  const std::string others =
+      dir.Write(fs::path(TemporaryOf(path, 2)).filename().string(), "another writer's");
   const Stream stream = WriteFile(path);
   ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(ReadAll(TemporaryOf(path, 3)), "");
   EXPECT_TRUE(WriteLine(stream, "Roses"));
   EXPECT_TRUE(CloseStream(stream));
   EXPECT_EQ(ReadAll(path), "Roses\r\n");
   EXPECT_EQ(ReadAll(elsewhere), "mine");
-  EXPECT_EQ(EntryType(path + ".tmp"), FILETYPE_NONE);
-  // A folder on the name cannot be replaced: nothing can be written.
-  std::filesystem::create_directory(path + ".tmp");
-  EXPECT_EQ(WriteFile(path), nullptr);
-  EXPECT_EQ(ReadAll(path), "Roses\r\n");
+  EXPECT_TRUE(fs::is_symlink(TemporaryOf(path, 1)));
+  EXPECT_EQ(ReadAll(others), "another writer's");
+  EXPECT_EQ(EntryType(TemporaryOf(path, 3)), FILETYPE_NONE);
 }
 
-TEST(CloseFilesTest, ReplacesEveryFileOrNone) {
+// A garden's pair as CloseFiles writes it: the folder's files after a write of "new" over "old".
+class PairTest : public ::testing::Test {
+ protected:
   TempDir dir;
-  const std::string picture = dir.Write("save1.png", "old picture");
-  const std::string garden = dir.Write("save1.sav", "old garden");
-  const auto write = [](const std::string& path, const std::string& line) {
+  const std::string picture = dir / "save1.png";
+  const std::string garden = dir / "save1.sav";
+  const std::map<std::string, std::string> oldPair = {{"save1.png", "old picture"},
+                                                      {"save1.sav", "old garden"}};
+  const std::map<std::string, std::string> newPair = {{"save1.png", "new picture\r\n"},
+                                                      {"save1.sav", "new garden\r\n"}};
+
+  void SetUp() override {
+    WriteAll(picture, "old picture");
+    WriteAll(garden, "old garden");
+  }
+  void TearDown() override {
+    testing_hooks::PlanFileFault("");
+    testing_hooks::LogFileCalls(false);
+  }
+
+  static Stream Written(const std::string& path, const std::string& line) {
     const Stream stream = WriteFile(path);
     WriteLine(stream, line);
     return stream;
-  };
-  // One of the two did not open: neither replaces its file, and no temporary file stays.
-  EXPECT_FALSE(CloseFiles({write(picture, "new picture"), nullptr}));
-  EXPECT_EQ(ReadAll(picture), "old picture");
-  EXPECT_EQ(EntryType(picture + ".tmp"), FILETYPE_NONE);
-  // A stream dropped unclosed replaces nothing either.
-  write(garden, "dropped");
-  EXPECT_EQ(ReadAll(garden), "old garden");
-  EXPECT_EQ(EntryType(garden + ".tmp"), FILETYPE_NONE);
+  }
+  bool WritePair(std::string* failed = nullptr) {
+    return CloseFiles({Written(picture, "new picture"), Written(garden, "new garden")}, failed);
+  }
+  // The calls of a write of the pair, "<kind>:<nth of that kind>", with the call's path.
+  std::vector<std::pair<std::string, std::string>> Calls() {
+    testing_hooks::LogFileCalls(true);
+    EXPECT_TRUE(WritePair());
+    std::vector<std::pair<std::string, std::string>> calls;
+    std::map<std::string, int> counts;
+    for (const auto& call : testing_hooks::TakeFileCalls()) {
+      const std::string kind = call.substr(0, call.find(' '));
+      calls.emplace_back(kind + ":" + std::to_string(++counts[kind]), call.substr(call.find(' ') + 1));
+    }
+    testing_hooks::LogFileCalls(false);
+    SetUp();
+    return calls;
+  }
+};
 
-  EXPECT_TRUE(CloseFiles({write(picture, "new picture"), write(garden, "new garden")}));
-  EXPECT_EQ(ReadAll(picture), "new picture\r\n");
-  EXPECT_EQ(ReadAll(garden), "new garden\r\n");
-  EXPECT_EQ(EntryType(picture + ".tmp"), FILETYPE_NONE);
-  EXPECT_EQ(EntryType(garden + ".tmp"), FILETYPE_NONE);
+TEST_F(PairTest, ReplacesEveryFileOrNone) {
+  // One of the two did not open: neither replaces its file, and no temporary file stays.
+  EXPECT_FALSE(CloseFiles({Written(picture, "new picture"), nullptr}));
+  EXPECT_EQ(FilesIn(dir.path()), oldPair);
+  // A stream dropped unclosed replaces nothing either.
+  Written(garden, "dropped");
+  EXPECT_EQ(FilesIn(dir.path()), oldPair);
+  EXPECT_TRUE(WritePair());
+  EXPECT_EQ(FilesIn(dir.path()), newPair);
+}
+
+// Each file is complete and synced before the record commits them; the thumbnail replaces its
+// file before the garden file does; the record goes last.
+TEST_F(PairTest, TheRecordCommitsSyncedFilesAndGoesLast) {
+  std::vector<std::string> calls;
+  for (const auto& [call, path] : Calls()) calls.push_back(call.substr(0, call.find(':')) + " " + path);
+  const auto at = [&calls](const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) - calls.begin();
+  };
+  const std::string record = TemporaryOf(picture).substr(0, TemporaryOf(picture).size() - 4) + ".commit";
+  const auto commit = at("rename " + TemporaryOf(record) + " " + record);
+  ASSERT_LT(commit, calls.size());
+  for (const std::string& path : {picture, garden}) {
+    const std::string temporary = TemporaryOf(path);
+    EXPECT_LT(at("sync " + temporary), at("close " + temporary)) << path;
+    EXPECT_LT(at("close " + temporary), commit) << path;
+    EXPECT_LT(commit, at("rename " + temporary + " " + path)) << path;
+  }
+  EXPECT_LT(at("rename " + TemporaryOf(picture) + " " + picture),
+            at("rename " + TemporaryOf(garden) + " " + garden));
+  EXPECT_EQ(calls.back(), "unlink " + record);
+}
+
+// A failed call anywhere: up to the first file's replacement the old pair stays, with the
+// failed file named; after it the new pair is there once FinishWrites has run. Never a mix,
+// and nothing else is left.
+TEST_F(PairTest, AFailedCallAnywhereLeavesTheOldPairOrTheNew) {
+  const auto calls = Calls();
+  const auto firstReplaced =
+      std::find_if(calls.begin(), calls.end(),
+                   [this](const auto& c) { return c.second == TemporaryOf(picture) + " " + picture; }) -
+      calls.begin();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const auto& [call, path] = calls[i];
+    SCOPED_TRACE(call + " " + path);
+    ASSERT_TRUE(testing_hooks::PlanFileFault(call + ":EIO"));
+    std::string failed;
+    const bool written = WritePair(&failed);
+    testing_hooks::PlanFileFault("");
+    if (static_cast<long>(i) <= firstReplaced) {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(FilesIn(dir.path()), oldPair);
+      // A stream that did not open is none: its writer names its file.
+      if (call.rfind("open", 0) != 0) {
+        EXPECT_FALSE(failed.empty());
+      }
+    }
+    EXPECT_TRUE(FinishWrites(dir.path()));
+    EXPECT_EQ(FilesIn(dir.path()), static_cast<long>(i) <= firstReplaced ? oldPair : newPair);
+    SetUp();
+  }
+  // The file named is the one whose call failed.
+  for (const auto& [fault, named] :
+       std::vector<std::pair<std::string, std::string>>{{"write:1:EIO", picture},
+                                                        {"sync:2:EIO", garden},
+                                                        {"close:1:ENOSPC", picture},
+                                                        {"rename:2:EIO", picture},
+                                                        {"rename:3:EIO", garden}}) {
+    testing_hooks::PlanFileFault(fault);
+    std::string failed;
+    EXPECT_FALSE(WritePair(&failed)) << fault;
+    EXPECT_EQ(failed, named) << fault;
+    testing_hooks::PlanFileFault("");
+    FinishWrites(dir.path());
+    SetUp();
+  }
+}
+
+// The process killed before any call of the write: up to the record's rename the old pair
+// stays; after it the next FinishWrites completes the new pair.
+TEST_F(PairTest, AKillAtAnyStepLeavesTheOldPairOrTheNew) {
+  const auto calls = Calls();
+  const std::string record = TemporaryOf(picture).substr(0, TemporaryOf(picture).size() - 4) + ".commit";
+  bool committed = false;
+  for (const auto& [call, path] : calls) {
+    SCOPED_TRACE(call + " " + path);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      testing_hooks::PlanFileFault(call + ":kill");
+      WritePair();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(FinishWrites(dir.path()));
+    EXPECT_EQ(FilesIn(dir.path()), committed ? newPair : oldPair);
+    committed = committed || path.find(" " + record) != std::string::npos;
+    SetUp();
+  }
+  EXPECT_TRUE(committed);
+}
+
+// Another copy's write in progress is left alone by FinishWrites, which tidies up only once
+// that copy is done; a copy killed mid-write is tidied up after.
+TEST_F(PairTest, FinishWritesLeavesAnotherCopysWriteAlone) {
+  std::fflush(nullptr);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    testing_hooks::PlanFileFault("rename:1:pause1500");
+    _exit(WritePair() ? 0 : 1);
+  }
+  // Once both of its files are there, the other copy is writing its record.
+  while (FilesIn(dir.path()).size() < 5) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto during = FilesIn(dir.path());
+  EXPECT_TRUE(FinishWrites(dir.path()));
+  EXPECT_EQ(FilesIn(dir.path()), during);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(FilesIn(dir.path()), newPair);
+}
+
+// What is no temporary file of a write is never touched; a record that lists no file of ours
+// is left alone.
+TEST(FinishWritesTest, TouchesOnlyTheWritesOwnFiles) {
+  TempDir dir;
+  const std::vector<std::string> others = {
+      "save1.sav.tmp", "notes.sav.tmp", "save1.sav.12.tmp", "a-1.tmp.x", "save1.png.1-2.commit.txt",
+      "options.ini"};
+  for (const auto& name : others) WriteAll(dir / name, "keep");
+  fs::create_directory(dir / "save7.sav.9-1.tmp");
+  fs::create_symlink("options.ini", dir / "save8.png.9-1.tmp");
+  WriteAll(dir / "save9.png.9-1.tmp", "a leftover");
+  WriteAll(dir / "save9.sav.9-2.commit", "../outside.9-1.tmp\r\n");
+  EXPECT_TRUE(FinishWrites(dir.path()));
+  for (const auto& name : others) EXPECT_EQ(ReadAll(dir / name), "keep") << name;
+  EXPECT_TRUE(fs::is_directory(dir / "save7.sav.9-1.tmp"));
+  EXPECT_TRUE(fs::is_symlink(dir / "save8.png.9-1.tmp"));
+  EXPECT_EQ(EntryType(dir / "save9.png.9-1.tmp"), FILETYPE_NONE);
+  EXPECT_EQ(ReadAll(dir / "save9.sav.9-2.commit"), "../outside.9-1.tmp\r\n");
+}
+
+TEST(ReadFileTest, AFileLargerThanTheLimitIsNotOpenedAndNoMoreIsRead) {
+  TempDir dir;
+  const std::string path = dir.Write("garden.sav", "0123456789");
+  EXPECT_EQ(ReadFile(path, 9), nullptr);
+  const Stream stream = ReadFile(path, 10);
+  ASSERT_NE(stream, nullptr);
+  // However the file grows meanwhile.
+  WriteAll(path, "0123456789\nabc");
+  EXPECT_EQ(ReadLine(stream), "0123456789");
+  EXPECT_TRUE(Eof(stream));
+  // A sparse giant is turned away without a byte read.
+  fs::resize_file(path, 1ll << 40);
+  EXPECT_EQ(ReadFile(path, 1 << 20), nullptr);
 }
 
 TEST(PathPiecesTest, WorkOnTheLastElementOnly) {

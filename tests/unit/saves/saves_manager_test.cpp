@@ -100,6 +100,27 @@ TEST_F(SavesManagerTest, DamagedGardenFilesAndThumbnailsAreListedWithWhatCanBeRe
   EXPECT_TRUE(manager->saves.empty());
 }
 
+// A garden file or thumbnail larger than any the game writes reads as a damaged one: the
+// garden is listed without its title or thumbnail, and nothing of the file is read.
+TEST_F(SavesManagerTest, FilesLargerThanAnyTheGameWritesReadAsDamaged) {
+  const struct {
+    long long sav, png;  // sizes, zero bytes after the content
+    bool read;
+  } cases[] = {{kGardenFileMaxBytes, kThumbnailMaxBytes, true},
+               {kGardenFileMaxBytes + 1, kThumbnailMaxBytes + 1, false},
+               {1ll << 30, 64ll << 30, false}};  // sparse giants
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sav);
+    WriteGarden(1, "Roses", "gfx/backgrounds/park", 0, {}, {250, 0, 0, 255});
+    fs::resize_file(Data("save1.sav"), c.sav);
+    fs::resize_file(Data("save1.png"), c.png);
+    manager->Load("data");
+    ASSERT_EQ(manager->saves.size(), 1u);
+    EXPECT_EQ(manager->saves[0]->title, c.read ? "Roses" : "");
+    EXPECT_EQ(manager->saves[0]->thumbnail != nullptr, c.read);
+  }
+}
+
 TEST_F(SavesManagerTest, AFolderThatCannotBeListedEndsTheProgram) {
   fs::remove_all(Data());
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -134,10 +155,13 @@ TEST_F(SavesManagerTest, ALongTitleIsCutToWhatCanShowAndLooksTheSame) {
   EXPECT_NE(grid->rgba, Drawn([] {})->rgba);  // the caption shows
   EXPECT_LT(manager->saves[0]->caption.size(), title.size());
 
-  // Ten megabytes on one line: read whole, drawn in a part no longer than the grid is wide.
-  WriteGarden(1, std::string(10 << 20, 'x'));
+  // A megabyte on one line, as long as a garden file can be: read whole, drawn in a part no
+  // longer than the grid is wide.
+  const std::size_t longest = kGardenFileMaxBytes - 2;
+  WriteGarden(1, std::string(longest, 'x'));
+  std::filesystem::resize_file(Data("save1.sav"), kGardenFileMaxBytes);
   manager->Load("data");
-  EXPECT_EQ(manager->saves[0]->title.size(), std::size_t(10 << 20));
+  EXPECT_EQ(manager->saves[0]->title.size(), longest);
   EXPECT_LT(manager->saves[0]->caption.size(), 200u);
   testing_hooks::StartDrawLog();
   manager->DrawThumbs(0, nullptr, nullptr);
