@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iomanip>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "platform/draw.h"
@@ -29,6 +33,32 @@ SDL_BlendMode Blend(int blend) {
 
 }  // namespace
 
+bool SaveDrawCalls(const std::vector<testing_hooks::DrawCall>& calls, const std::string& path) {
+  std::ofstream file(path);
+  file << std::setprecision(9);
+  for (const auto& c : calls) {
+    file << std::quoted(c.op) << ' ' << std::quoted(c.image) << ' ' << c.frame << ' ' << c.x << ' ' << c.y
+         << ' ' << c.width << ' ' << c.height << ' ' << c.scaleX << ' ' << c.scaleY << ' ' << c.left << ' '
+         << c.top << ' ' << c.linear << ' ' << c.clipX << ' ' << c.clipY << ' ' << c.clipWidth << ' '
+         << c.clipHeight << ' ' << c.alpha << ' ' << c.red << ' ' << c.green << ' ' << c.blue << ' '
+         << c.blend << ' ' << std::quoted(c.text) << ' ' << std::quoted(c.font) << '\n';
+  }
+  return bool(file.flush());
+}
+
+std::vector<testing_hooks::DrawCall> LoadDrawCalls(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<testing_hooks::DrawCall> calls;
+  for (testing_hooks::DrawCall c; file >> std::quoted(c.op) >> std::quoted(c.image) >> c.frame >> c.x >>
+                                  c.y >> c.width >> c.height >> c.scaleX >> c.scaleY >> c.left >> c.top >>
+                                  c.linear >> c.clipX >> c.clipY >> c.clipWidth >> c.clipHeight >> c.alpha >>
+                                  c.red >> c.green >> c.blue >> c.blend >> std::quoted(c.text) >>
+                                  std::quoted(c.font);) {
+    calls.push_back(c);
+  }
+  return calls;
+}
+
 struct BareFrame::Scene {
   struct Step {
     const testing_hooks::DrawCall* call;
@@ -41,7 +71,8 @@ struct BareFrame::Scene {
   std::vector<Step> steps;
   std::map<std::tuple<std::string, int, bool>, SDL_Texture*> textures;
   std::map<std::string, Pixmap> files;
-  SDL_Texture* glyph = nullptr;  // stands in for every character of a text
+  SDL_Texture* glyph = nullptr;                 // stands in for every character of a text
+  std::chrono::steady_clock::time_point due{};  // when the next frame may be shown
 
   SDL_Texture* Upload(int width, int height, const std::uint8_t* rgba, int pitch, bool linear) {
     SDL_Texture* texture =
@@ -130,10 +161,21 @@ struct BareFrame::Scene {
     SDL_SetRenderDrawColor(renderer, Uint8(call.red), Uint8(call.green), Uint8(call.blue), 255);
     SDL_RenderClear(renderer);
   }
+
+  // As the game's Flip(-1) holds 60 frames a second against a due time that does not drift.
+  void PresentPaced() {
+    constexpr auto kPeriod = std::chrono::microseconds(16667);
+    const auto now = std::chrono::steady_clock::now();
+    if (due.time_since_epoch().count() == 0 || now - due > 3 * kPeriod) due = now;
+    std::this_thread::sleep_until(due);
+    SDL_RenderPresent(renderer);
+    due += kPeriod;
+  }
 };
 
 BareFrame::BareFrame(const std::vector<testing_hooks::DrawCall>& calls) : scene_(std::make_unique<Scene>()) {
   Scene& scene = *scene_;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   scene.window = SDL_CreateWindow("bare", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
   if (!scene.window) return;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -153,6 +195,7 @@ BareFrame::~BareFrame() {
   // The renderer takes its textures along.
   if (scene_->renderer) SDL_DestroyRenderer(scene_->renderer);
   if (scene_->window) SDL_DestroyWindow(scene_->window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool BareFrame::Ready() const { return scene_->renderer && scene_->glyph; }
@@ -184,5 +227,5 @@ void BareFrame::Draw() {
     if (op == "rect") scene.Rect(*step.call);
     if (op == "cls") scene.Cls(*step.call);
   }
-  SDL_RenderPresent(scene.renderer);
+  scene.PresentPaced();
 }

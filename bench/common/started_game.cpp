@@ -14,8 +14,9 @@
 #include "platform/testing.h"
 #include "shell/loader.h"
 
-void StartGame(int argc, char** argv) {
+void StartGame(int argc, char** argv, bool heapPolicy) {
   StartPlatform(argc, argv);
+  if (heapPolicy) SetHeapPolicy();
   std::filesystem::current_path(PELWYN_BUNDLE_DIR);
   testing_hooks::CaptureNotices(true);
   testing_hooks::UseVirtualClock(true);

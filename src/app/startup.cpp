@@ -14,6 +14,7 @@
 #include "menus/menu.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/timer.h"
@@ -60,6 +61,7 @@ void CreateGlobals() {
 }
 
 void StartUp() {
+  SetHeapPolicy();
   ChangeDir("pelwyn.app/contents/");
   SetAppTitle("Pelwyn the Verdalon");
   loader = std::make_shared<TLoader>();

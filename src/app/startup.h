@@ -1,10 +1,10 @@
 // The program's start-up and main loop.
 #pragma once
 
-// Enters the bundle contents folder, names the application, reads the options, opens the
-// display, creates the global objects and registers the resources while the loading screen
-// counts its 19 steps, plays the intro, makes the user data folder when it is missing and
-// starts the menu music. Call once, after StartPlatform.
+// Sets the heap policy, enters the bundle contents folder, names the application, reads the
+// options, opens the display, creates the global objects and registers the resources while the
+// loading screen counts its 19 steps, plays the intro, makes the user data folder when it is
+// missing and starts the menu music. Call once, after StartPlatform.
 void StartUp();
 
 // Shows the start screen again and again and acts on each start choice; returns 0 once the

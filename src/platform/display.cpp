@@ -294,7 +294,6 @@ SDL_Renderer* ActiveRenderer() {
 
 unsigned RendererGeneration() { return generation; }
 
-
 bool ReadCanvas(const SDL_Rect& rect, void* rgba) {
   if (!ActiveRenderer()) return false;
   return SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ABGR8888, rgba, rect.w * 4) == 0;
@@ -321,6 +320,21 @@ void CanvasToWindow(int canvasX, int canvasY, int& windowX, int& windowY) {
   Letterbox box = WindowLetterbox();
   windowX = int(std::floor(box.x + (canvasX + 0.5f) * box.w / canvasWidth));
   windowY = int(std::floor(box.y + (canvasY + 0.5f) * box.h / canvasHeight));
+}
+
+Pixmap GrabWindow() {
+  if (!ActiveRenderer()) return nullptr;
+  auto pixmap = std::make_shared<PixmapData>();
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_GetRendererOutputSize(renderer, &pixmap->width, &pixmap->height);
+  pixmap->rgba.resize(std::size_t(pixmap->width) * pixmap->height * 4);
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixmap->rgba.data(),
+                                         pixmap->width * 4) == 0;
+  SDL_SetRenderTarget(renderer, target);
+  ApplyViewport();
+  if (!read) return nullptr;
+  for (std::size_t i = 3; i < pixmap->rgba.size(); i += 4) pixmap->rgba[i] = 255;
+  return pixmap;
 }
 
 bool SaveCanvasPNG(const std::string& path) {

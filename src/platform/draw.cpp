@@ -30,6 +30,29 @@ SDL_BlendMode SdlBlend(int blend) {
 
 Uint8 AlphaByte() { return Uint8(std::lround(State().alpha * 255)); }
 
+// Where a fully transparent pixel leaves the canvas as it was (its alpha weighs its colour to
+// nothing), a picture need only be drawn where it is visible. A solid copy writes transparent
+// pixels too, and a shading multiplies the canvas by their colour whatever their alpha.
+bool TransparentLeavesCanvas() {
+  const int blend = State().blend;
+  return blend == ALPHABLEND || blend == MASKBLEND || blend == LIGHTBLEND;
+}
+
+// The whole canvas pixels inside the viewport that the frame's `part` covers when the frame
+// lands at (left, top); empty when none.
+SDL_Rect CoveredPixels(const SDL_Rect& part, float left, float top) {
+  const auto& state = State();
+  const float x0 = left + part.x * state.scaleX, x1 = left + (part.x + part.w) * state.scaleX;
+  const float y0 = top + part.y * state.scaleY, y1 = top + (part.y + part.h) * state.scaleY;
+  const SDL_Rect& viewport = state.viewport;
+  const float clipLeft = std::max(float(viewport.x), std::floor(std::min(x0, x1)));
+  const float clipTop = std::max(float(viewport.y), std::floor(std::min(y0, y1)));
+  const float clipRight = std::min(float(viewport.x + viewport.w), std::ceil(std::max(x0, x1)));
+  const float clipBottom = std::min(float(viewport.y + viewport.h), std::ceil(std::max(y0, y1)));
+  if (part.w == 0 || !(clipLeft < clipRight && clipTop < clipBottom)) return {0, 0, 0, 0};
+  return {int(clipLeft), int(clipTop), int(clipRight - clipLeft), int(clipBottom - clipTop)};
+}
+
 bool ViewportEmpty() { return State().viewport.w <= 0 || State().viewport.h <= 0; }
 
 }  // namespace
@@ -120,6 +143,12 @@ void DrawImage(const Image& image, float x, float y, int frame) {
   float width = image->width * state.scaleX, height = image->height * state.scaleY;
   const bool onPixelGrid =
       state.scaleX == 1 && state.scaleY == 1 && left == std::floor(left) && top == std::floor(top);
+  SDL_Texture* texture = platform_internal::FrameTexture(*image, *cell, onPixelGrid);
+  // Only the pixels the visible part covers are drawn, through the clip: the picture is still
+  // drawn whole, so each of them gets the very colour a full draw gives it.
+  const bool trimmed = TransparentLeavesCanvas();
+  const SDL_Rect covered =
+      trimmed ? CoveredPixels(platform_internal::DrawnPart(*image, *cell), left, top) : state.viewport;
   if (platform_internal::drawLogOn) {
     auto call = platform_internal::StateDrawCall("image", x, y);
     call.image = image->path;
@@ -127,11 +156,16 @@ void DrawImage(const Image& image, float x, float y, int frame) {
     call.width = width, call.height = height;
     call.left = left, call.top = top;
     call.linear = (image->flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0 && !onPixelGrid;
+    call.coverX = covered.x, call.coverY = covered.y, call.coverWidth = covered.w,
+    call.coverHeight = covered.h;
     platform_internal::LogDrawCall(std::move(call));
   }
   if (platform_internal::awaitingPicture) platform_internal::NotePictureDrawn(image->path);
-  platform_internal::Blit(platform_internal::FrameTexture(*image, *cell, onPixelGrid), nullptr, left, top,
-                          width, height);
+  SDL_Renderer* renderer = platform_internal::ActiveRenderer();
+  if (!renderer || covered.w <= 0 || covered.h <= 0) return;
+  if (trimmed) SDL_RenderSetClipRect(renderer, &covered);
+  platform_internal::Blit(texture, nullptr, left, top, width, height);
+  if (trimmed) platform_internal::ApplyViewport();
 }
 
 void DrawRect(float x, float y, float width, float height) {

@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/internal/decode_jobs.h"
@@ -16,6 +18,7 @@ class PictureDecode : public DecodeJob {
       : file_(std::move(file)), cellW_(cellW), cellH_(cellH), first_(first), count_(count), flags_(flags) {}
 
   std::vector<PixmapData> frames;
+  std::vector<SDL_Rect> visible;  // each frame's visible bounds
 
  private:
   void Run() override;
@@ -73,6 +76,19 @@ PixmapData Cell(const PixmapData& sheet, int left, int top, int width, int heigh
   return cell;
 }
 
+SDL_Rect VisibleBounds(const PixmapData& pixels) {
+  int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
+  for (int y = 0; y < pixels.height; ++y) {
+    const std::uint8_t* row = &pixels.rgba[std::size_t(y) * pixels.width * 4];
+    for (int x = 0; x < pixels.width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = y;
+    }
+  }
+  return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 PixmapData Transparent(int width, int height) {
   PixmapData pixels;
   pixels.width = width;
@@ -97,9 +113,10 @@ void TakeDecodedPixels(ImageData& image) {
   if (!image.decoding) return;
   image.decoding->Finish();
   std::vector<PixmapData>& decoded = image.decoding->frames;
+  const bool whole = decoded.size() == image.frames.size();
   for (std::size_t i = 0; i < image.frames.size(); ++i) {
-    image.frames[i].pixels = decoded.size() == image.frames.size() ? std::move(decoded[i])
-                                                                   : Transparent(image.width, image.height);
+    image.frames[i].pixels = whole ? std::move(decoded[i]) : Transparent(image.width, image.height);
+    if (whole) image.frames[i].visible = image.decoding->visible[i];
   }
   image.decoding.reset();
 }
@@ -117,6 +134,7 @@ void platform_internal::PictureDecode::Run() {
     frames.push_back(whole ? std::move(sheet)
                            : Cell(sheet, cell % columns * cellW_, cell / columns * cellH_, cellW_, cellH_));
     if (flags_ & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) BleedEdges(frames.back());
+    visible.push_back(VisibleBounds(frames.back()));
   }
 }
 
@@ -197,6 +215,15 @@ SDL_Texture* FrameTexture(ImageData& image, ImageData::Frame& frame, bool onPixe
     return frame.linearTexture.Get(frame.pixels, true);
   }
   return frame.nearestTexture.Get(frame.pixels, false);
+}
+
+SDL_Rect DrawnPart(const ImageData& image, const ImageData::Frame& frame) {
+  const SDL_Rect visible = frame.visible;
+  if (visible.w == 0) return visible;
+  const int left = std::max(visible.x - 1, 0), top = std::max(visible.y - 1, 0);
+  const int right = std::min(visible.x + visible.w + 1, image.width);
+  const int bottom = std::min(visible.y + visible.h + 1, image.height);
+  return {left, top, right - left, bottom - top};
 }
 
 const BitMask& FrameMask(ImageData& image, ImageData::Frame& frame) {

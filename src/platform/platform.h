@@ -8,6 +8,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/heap.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"

@@ -86,6 +86,9 @@ struct DrawCall {
   float scaleX = 1, scaleY = 1;
   float left = 0, top = 0;  // for "image": where the drawn picture's top-left corner lands
   bool linear = false;      // for "image": sampled linearly, not by the nearest pixel
+  // For "image": the canvas pixels the draw may change, the viewport narrowed to those the
+  // picture's visible pixels cover unless the blend changes the canvas under transparent ones.
+  int coverX = 0, coverY = 0, coverWidth = 0, coverHeight = 0;
   int clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;  // the viewport
   float alpha = 1;
   int red = 255, green = 255, blue = 255;  // the colour; for "cls" the clear colour

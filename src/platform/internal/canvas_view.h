@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/pixmap.h"
+
 struct SDL_Window;
 
 namespace platform_internal {
@@ -19,5 +21,9 @@ void CanvasToWindow(int canvasX, int canvasY, int& windowX, int& windowY);
 // Writes the frame drawn so far as a PNG. Flip runs the test script's captures before it
 // shows the frame: once shown, what the window's back buffer holds is the driver's.
 bool SaveCanvasPNG(const std::string& path);
+
+// The window's own pixels as the last Flip showed them (the letterboxed canvas in a window of
+// another size), opaque; nullptr without a display.
+Pixmap GrabWindow();
 
 }  // namespace platform_internal

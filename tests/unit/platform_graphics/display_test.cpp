@@ -1,5 +1,15 @@
 #include "platform/display.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -9,7 +19,9 @@
 #include "support/display.h"
 #include "support/paths.h"
 #include "support/pictures.h"
+#include "support/platform_once.h"
 #include "support/temp_dir.h"
+#include "support/x_server.h"
 
 namespace {
 
@@ -118,6 +130,79 @@ TEST(DisplayLifetime, PicturesAndFontsInStaticsSurviveTheProcessExit) {
         ::testing::ExitedWithCode(0), "")
         << (closeFirst ? "display closed first" : "display still open");
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kOnOwnServer = "PELWYN_TEST_ON_OWN_X_SERVER";
+
+// Runs this test program again with only `filter`, in a process of its own on `display`;
+// its exit status and output.
+std::pair<int, std::string> RunAloneOn(const std::string& display, const std::string& filter) {
+  TempDir scratch;
+  const std::string output = scratch / "output.txt";
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv(kOnOwnServer, "1", 1);
+    const std::string filterArgument = "--gtest_filter=" + filter;
+    if (!freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(126);
+    execl("/proc/self/exe", "test_platform_graphics", filterArgument.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  std::ifstream file(output);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())};
+}
+
+// Full screen on a screen of another shape than the canvas (1280x1024 against 1024x768): the
+// window, read back after Flip, shows the canvas scaled to the screen's width and centred
+// between black bars, so that the pointer lands where the picture is. The canvas: red top left,
+// green bottom right, blue elsewhere.
+TEST(LetterboxedFullScreen, WindowShowsTheCanvasScaledAndCentred) {
+  if (!std::getenv(kOnOwnServer)) {
+    // Such a screen needs a window system of its own, and SDL's video starts once a process.
+    XServer server(1280, 1024);
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (scripts/install-packages)";
+    const auto [status, output] =
+        RunAloneOn(server.display(), "LetterboxedFullScreen.WindowShowsTheCanvasScaledAndCentred");
+    EXPECT_EQ(status, 0) << output;
+    return;
+  }
+  StartPlatformOnce();
+  GraphicsHandle graphics = Graphics(1024, 768, 32, 60, 0);
+  ASSERT_TRUE(IsFullScreen());
+  SetClsColor(0, 0, 255);
+  Cls();
+  SetColor(255, 0, 0);
+  DrawRect(0, 0, 512, 384);
+  SetColor(0, 255, 0);
+  DrawRect(512, 384, 512, 384);
+  Flip(0);
+  const Pixmap window = platform_internal::GrabWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->width, 1280);
+  ASSERT_EQ(window->height, 1024);
+  // Scale 1.25: the canvas fills 1280x960 from row 32; bars of 32 rows above and below.
+  const Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  struct Point {
+    int x, y;
+    Rgba colour;
+  };
+  const Point points[] = {
+      {300, 10, black},   {1000, 1013, black}, {300, 29, black},   {300, 35, red},
+      {620, 500, red},    {660, 500, blue},    {620, 540, blue},   {660, 540, green},
+      {1277, 988, green}, {2, 988, blue},      {1000, 995, black}, {1277, 35, blue},
+  };
+  for (const Point& p : points) {
+    EXPECT_TRUE(Near(PixelAt(window, p.x, p.y), p.colour)) << "window pixel " << p.x << ", " << p.y;
+  }
+  CloseGraphics(graphics);
 }
 
 }  // namespace

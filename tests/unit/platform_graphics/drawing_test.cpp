@@ -1,3 +1,5 @@
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/display.h"
@@ -112,6 +114,71 @@ TEST_F(Drawing, FractionalPositionsAreKeptWhenFiltered) {
   DrawImage(picture, 200.5f, 10);
   EXPECT_EQ(CanvasPixel(101, 10).r, 255);
   EXPECT_NEAR(CanvasPixel(201, 10).r, 128, 3);
+}
+
+// Where transparent pixels change nothing, a draw covers only the canvas pixels its visible
+// part reaches. Every pixel that any visible pixel can reach, by nearest or linear sampling at
+// any scale, mirrored or not, must lie in that cover, and the visible pixels must show.
+TEST_F(Drawing, ADrawCoversEveryPixelItsVisiblePixelsReach) {
+  // 16x12, transparent but for four opaque corners of a block and one barely visible pixel.
+  auto pixmap = SolidPixmap(16, 12, {90, 90, 90, 0});
+  const struct {
+    int x, y;
+    Rgba colour;
+  } visible[] = {{4, 3, {255, 0, 0, 255}},
+                 {11, 3, {255, 255, 255, 255}},
+                 {4, 8, {0, 0, 255, 255}},
+                 {11, 8, {0, 255, 0, 255}},
+                 {13, 10, {255, 255, 0, 1}}};
+  for (const auto& v : visible) SetPixel(pixmap, v.x, v.y, v.colour);
+  const std::string path = WritePng(scratch_ / "sparse.png", pixmap);
+  struct Case {
+    const char* name;
+    int flags;
+    float scaleX, scaleY, x, y;
+    bool midHandle;
+  };
+  const Case cases[] = {
+      {"nearest, on the pixel grid", 0, 1, 1, 100, 50, false},
+      {"filtered, off the grid", FILTEREDIMAGE, 1, 1, 100.5f, 50.25f, false},
+      {"filtered, enlarged", FILTEREDIMAGE, 3, 3, 100.3f, 50.7f, false},
+      {"filtered, mirrored", FILTEREDIMAGE, -2, 1.5f, 300.4f, 200.6f, true},
+      {"filtered, shrunk", FILTEREDIMAGE, 0.5f, 0.5f, 400.25f, 300.75f, false},
+      {"nearest, enlarged about the middle", 0, 2.5f, -2.5f, 500.5f, 400.5f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image picture = LoadImage(path, c.flags);
+    if (c.midHandle) MidHandleImage(picture);
+    Background({0, 0, 0, 255});
+    SetScale(c.scaleX, c.scaleY);
+    testing_hooks::StartDrawLog();
+    DrawImage(picture, c.x, c.y);
+    const auto log = testing_hooks::TakeDrawLog();
+    testing_hooks::StopDrawLog();
+    SetScale(1, 1);
+    ASSERT_EQ(log.size(), 1u);
+    const auto& call = log[0];
+    for (int py = int(c.y) - 60; py < int(c.y) + 60; ++py) {
+      for (int px = int(c.x) - 60; px < int(c.x) + 60; ++px) {
+        // Where the pixel's centre samples the picture, in picture pixels.
+        const float u = (px + 0.5f - call.left) / c.scaleX, v = (py + 0.5f - call.top) / c.scaleY;
+        bool reached = false;
+        for (const auto& p : visible)
+          reached |= std::abs(u - (p.x + 0.5f)) < 1 && std::abs(v - (p.y + 0.5f)) < 1;
+        const bool covered = px >= call.coverX && px < call.coverX + call.coverWidth && py >= call.coverY &&
+                             py < call.coverY + call.coverHeight;
+        if (reached && !covered) ADD_FAILURE() << "pixel " << px << ", " << py << " is left out";
+      }
+    }
+    if (std::abs(c.scaleX) < 1) continue;
+    for (const auto& p : visible) {
+      if (p.colour.a < 255) continue;
+      const int px = int(std::floor(call.left + (p.x + 0.5f) * c.scaleX));
+      const int py = int(std::floor(call.top + (p.y + 0.5f) * c.scaleY));
+      EXPECT_NE(CanvasPixel(px, py), (Rgba{0, 0, 0, 255})) << "picture pixel " << p.x << ", " << p.y;
+    }
+  }
 }
 
 TEST_F(Drawing, NoneAndMissingFramesDrawNothing) {
