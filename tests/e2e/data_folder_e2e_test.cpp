@@ -24,6 +24,7 @@
 #include "support/screen_places.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
+#include "support/x_server.h"
 
 namespace fs = std::filesystem;
 
@@ -287,27 +288,9 @@ bool WaitFor(Condition condition, int seconds) {
 // A notice box is a window of its own, shown by a child process: it needs an X server.
 TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
   ASSERT_EQ(std::system("command -v Xvfb >/dev/null 2>&1"), 0) << "needs Xvfb (scripts/install-packages)";
-  int displayPipe[2];
-  ASSERT_EQ(pipe(displayPipe), 0);
-  const pid_t xserver = fork();
-  if (xserver == 0) {
-    close(displayPipe[0]);
-    const std::string fd = std::to_string(displayPipe[1]);
-    // No reset when the last client goes: the video driver's first probe connects and leaves,
-    // and a resetting server would die writing its number to the closed pipe.
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0",
-           "1024x768x24", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(displayPipe[1]);
-  // The server writes its number, then a newline: closing the pipe before the newline would
-  // end the server.
-  std::string number;
-  char c = 0;
-  while (read(displayPipe[0], &c, 1) == 1 && c != '\n') number += c;
-  close(displayPipe[0]);
-  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-  const std::string display = ":" + number;
+  const XServer xserver(1024, 768);
+  ASSERT_FALSE(xserver.display().empty()) << "Xvfb did not start";
+  const std::string& display = xserver.display();
 
   // Orphans come to this process, so the box is found and reaped whatever becomes of it.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -330,7 +313,7 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
       [&] {
         failed = ReadAll(gameErrors).find("no notice box could be shown") != std::string::npos;
         for (pid_t child : ChildrenOf(getpid())) {
-          if (child == xserver) continue;
+          if (child == xserver.pid()) continue;
           program = child;
           for (pid_t grandchild : ChildrenOf(child)) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -353,8 +336,6 @@ TEST_F(DataFolderTest, ANoticeBoxEndsWithTheGame) {
       waitpid(box, nullptr, 0);
     }
   }
-  kill(xserver, SIGTERM);
-  waitpid(xserver, nullptr, 0);
   prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 

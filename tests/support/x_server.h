@@ -15,6 +15,7 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   const std::string& display() const { return display_; }  // e.g. ":3"
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
