@@ -260,8 +260,17 @@ TEST_F(PairTest, TheRecordCommitsSyncedFilesAndGoesLast) {
     EXPECT_LT(at("close " + temporary), commit) << path;
     EXPECT_LT(commit, at("rename " + temporary + " " + path)) << path;
   }
-  EXPECT_LT(at("rename " + TemporaryOf(picture) + " " + picture),
-            at("rename " + TemporaryOf(garden) + " " + garden));
+  const auto pictureRenamed = at("rename " + TemporaryOf(picture) + " " + picture);
+  const auto gardenRenamed = at("rename " + TemporaryOf(garden) + " " + garden);
+  EXPECT_LT(pictureRenamed, gardenRenamed);
+  // The commit, and then the replacements, last through a power cut only once the folder is
+  // synced: before the first file replaces its own, and before the record goes.
+  const std::string folderSync = "sync " + dir.path();
+  const auto syncedAfter = [&](std::size_t from) {
+    return std::find(calls.begin() + from, calls.end(), folderSync) - calls.begin();
+  };
+  EXPECT_LT(syncedAfter(commit), pictureRenamed);
+  EXPECT_LT(syncedAfter(gardenRenamed), calls.size() - 1);
   EXPECT_EQ(calls.back(), "unlink " + record);
 }
 
